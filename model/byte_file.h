@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/file_offset.h"
+
+// The one open file, read and written in place through positioned, unbuffered calls so that no
+// byte ever waits in a buffer of ours between a write and the next length change or sync.
+class ByteFile {
+public:
+    enum class OpenResult { ReadWrite, ReadOnly, Failed };
+
+    ByteFile() = default;
+    ~ByteFile();
+    ByteFile(const ByteFile&) = delete;
+    ByteFile& operator=(const ByteFile&) = delete;
+    ByteFile(ByteFile&& other) noexcept;
+    ByteFile& operator=(ByteFile&& other) noexcept;
+
+    // Opens a regular file for writing, or for reading only when writing is refused; anything
+    // else (missing, directory, FIFO, socket, device) gives Failed with the reason in LastError()
+    // (EISDIR for a directory, EOPNOTSUPP for other kinds). A file already open is closed first.
+    OpenResult Open(const std::string& path);
+
+    // True between a successful Open() and Close().
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // True when the file was opened for reading only; false when closed.
+    bool IsReadOnly() const { return m_readOnly; }
+
+    // The current length on disk, asked anew each time; 0 when closed or when it cannot be read.
+    FileOffset Size() const;
+
+    // Reads up to len bytes at offset into buf and returns how many were read; fewer means the
+    // end of the file or an error (see LastError()), and bytes of buf past the count are left
+    // untouched.
+    std::size_t ReadAt(FileOffset offset, std::uint8_t* buf, std::size_t len) const;
+
+    // Writes all len bytes at offset, extending the file if needed; false with LastError() set if
+    // any part could not be written (a prefix may then be on disk). len 0 succeeds.
+    bool WriteAt(FileOffset offset, const std::uint8_t* data, std::size_t len);
+
+    // Asks the system to put everything written so far on the storage device; false with
+    // LastError() set on failure.
+    bool Sync();
+
+    // Sets the length on disk to length, cutting or zero-extending; false with LastError() set.
+    bool Truncate(FileOffset length);
+
+    // The errno of the most recent failing call, 0 before any failure.
+    int LastError() const { return m_lastError; }
+
+    // Closes the file; harmless when already closed.
+    void Close();
+
+private:
+    // Records error as the last failure and returns false, so failing paths read as one line.
+    bool Fail(int error) const;
+
+    int m_fd = -1;
+    bool m_readOnly = false;
+    mutable int m_lastError = 0;
+};

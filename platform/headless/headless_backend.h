@@ -1,0 +1,135 @@
+#pragma once
+// The headless backend: a real backend without a screen, deterministic, used by the tests.
+//
+// Windows keep their sizes, scroll bars and invalid areas in the layer; a paint renders into a
+// grid of character cells with their background colours, so a test reads exactly what a person
+// would see. Message boxes and the open dialog take scripted answers, and every box shown is
+// recorded. Posted work runs when the test calls RunPending.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/frame.h"
+#include "platform/types.h"
+#include "platform/wnd.h"
+
+/// One character cell of a painted view.
+struct GridCell {
+    char16_t ch = u' ';
+    COLORREF bg = RGB(255, 255, 255);
+    bool bPainted = false;  // some paint has drawn this cell since the window was created
+};
+
+/// The painted surface of one headless view: cells of cxChar x cyChar pixels, column c at
+/// x = 5 + c * cxChar, row r at y = r * cyChar (the view's own layout), plus every white
+/// rectangle filled by an erase.
+class HeadlessSurface {
+public:
+    void Resize(int nCols, int nRows);
+    int GetCols() const { return m_nCols; }
+    int GetRows() const { return m_nRows; }
+    const GridCell& At(int col, int row) const;
+    GridCell& At(int col, int row);
+    /// The characters of one row as UTF-8, trailing blanks kept.
+    std::string RowText(int row) const;
+    /// The characters of one row in [colFirst, colLast) as UTF-16.
+    std::u16string RowChars(int row, int colFirst, int colLast) const;
+
+    std::vector<CRect> m_whiteRects;  // every rectangle FillWhiteRect drew, in order
+    int m_nPaints = 0;                // paints delivered
+    int m_nErases = 0;                // erases delivered
+
+private:
+    int m_nCols = 0;
+    int m_nRows = 0;
+    std::vector<GridCell> m_cells;
+};
+
+class HeadlessBackend : public IBackend {
+public:
+    static constexpr int kCharWidth = 8;
+    static constexpr int kCharHeight = 16;
+
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    // IBackend.
+    std::unique_ptr<IMainFramePeer> CreateMainFramePeer(CMDIFrameWnd& frame) override;
+    std::unique_ptr<IWindowPeer> CreateWindowPeer(CWnd& wnd, CMDIChildWnd& parent) override;
+    ViewFont CreateViewFont() override;
+    int MessageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> GetOpenFileName(const std::string& strFilterName,
+                                               const std::string& strFilterPattern) override;
+    bool IsControlDown() const override { return m_bControlDown; }
+    bool IsModalActive() const override { return m_nModalDepth > 0; }
+    void SetSettingsPath(const std::string& strOrganisation,
+                         const std::string& strApplication) override;
+    int GetProfileInt(const std::string& strSection, const std::string& strKey,
+                      int nDefault) override;
+    void WriteProfileInt(const std::string& strSection, const std::string& strKey,
+                         int nValue) override;
+    void Post(std::function<void()> fn) override;
+    int Run() override;
+    void Quit(int nExitCode) override;
+
+    // Scripting, for tests.
+    /// The next message box returns this button; unscripted boxes return IDOK for an OK box
+    /// and IDCANCEL for a question.
+    void QueueMessageBoxAnswer(int nButton) { m_answers.push_back(nButton); }
+    /// The next open dialog returns this path (nothing: cancelled).
+    void QueueOpenFileName(std::optional<std::string> path) { m_openNames.push_back(path); }
+    /// Runs fn while a modal box is active, as if a dialog were up.
+    void RunModal(const std::function<void()>& fn);
+    /// Runs posted work until none is left.
+    void RunPending();
+    /// Paints every window that has an invalid area, as an idle message loop would.
+    void PaintAll();
+    void SetControlDown(bool bDown) { m_bControlDown = bDown; }
+
+    /// Delivers a key the way the Qt backend does: accelerator table first, then key down to
+    /// the focused view, then the character if there is one (chChar 0: none).
+    void SendKey(UINT nVirtKey, UINT nModifiers = 0, char32_t chChar = 0);
+    /// Delivers a typed character only (key-down handling skipped).
+    void SendChar(char32_t chChar);
+    /// Resizes a view's client area and delivers the size message.
+    void ResizeView(CWnd& wnd, int cx, int cy);
+    /// Sends a menu or toolbar command through the main frame, refused when disabled.
+    bool SendCommand(UINT nID);
+
+    // Inspection, for tests.
+    const std::vector<MessageBoxRequest>& GetShownBoxes() const { return m_shownBoxes; }
+    void ClearShownBoxes() { m_shownBoxes.clear(); }
+    HeadlessSurface& GetSurface(const CWnd& wnd);
+    CMDIFrameWnd* GetMainFrame() const { return m_pMainFrame; }
+    UINT GetMenuShown() const;
+    std::string GetPaneText(int nIndex) const;
+    std::string GetMainCaption() const;
+    bool IsQuit() const { return m_bQuit; }
+    int GetExitCode() const { return m_nExitCode; }
+    const std::map<std::string, int>& GetSettings() const { return m_settings; }
+
+    // Used by the peers.
+    void ForgetWindow(const CWnd* pWnd);
+    void SetMainFramePeerState(class HeadlessMainFramePeer* pPeer) { m_pMainPeer = pPeer; }
+
+private:
+    std::deque<int> m_answers;
+    std::deque<std::optional<std::string>> m_openNames;
+    std::vector<MessageBoxRequest> m_shownBoxes;
+    std::deque<std::function<void()>> m_posted;
+    std::map<const CWnd*, HeadlessSurface> m_surfaces;
+    std::vector<CWnd*> m_windows;
+    std::map<std::string, int> m_settings;  // "Section/key" -> value
+    std::string m_strSettingsPrefix;
+    CMDIFrameWnd* m_pMainFrame = nullptr;
+    class HeadlessMainFramePeer* m_pMainPeer = nullptr;
+    bool m_bControlDown = false;
+    int m_nModalDepth = 0;
+    bool m_bQuit = false;
+    int m_nExitCode = 0;
+};
