@@ -32,7 +32,9 @@ bool IsWriteRefusal(int error) {
 }
 
 // Anything but a regular file is refused; the error names what was found.
-int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EOPNOTSUPP; }
+int NotRegularError(mode_t mode) {
+    return S_ISDIR(mode) ? EISDIR : EOPNOTSUPP;
+}
 
 // Checks that fd is a regular file and switches it back to blocking mode; the errno on failure.
 int ConfirmRegular(int fd) {
@@ -60,7 +62,9 @@ std::size_t ClampToAddressable(FileOffset offset, std::size_t len) {
 
 }  // namespace
 
-ByteFile::~ByteFile() { Close(); }
+ByteFile::~ByteFile() {
+    Close();
+}
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),

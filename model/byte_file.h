@@ -9,7 +9,7 @@
 // The one open file, read and written in place through positioned, unbuffered calls so that no
 // byte ever waits in a buffer of ours between a write and the next length change or sync.
 class ByteFile {
-public:
+  public:
     enum class OpenResult { ReadWrite, ReadOnly, Failed };
 
     ByteFile() = default;
@@ -55,7 +55,7 @@ public:
     // Closes the file; harmless when already closed.
     void Close();
 
-private:
+  private:
     // Records error as the last failure and returns false, so failing paths read as one line.
     bool Fail(int error) const;
 

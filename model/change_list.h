@@ -11,10 +11,10 @@
 // The pending changes of one open file, laid over what is read from disk until they are saved.
 // They are kept as runs of contiguous changed bytes keyed by their first offset; runs never touch
 // or overlap, so recording, laying over and saving cost a lookup plus the bytes involved.
-// Offsets at or past UINT64_MAX - 0 cannot hold a byte of any file, so the last offset that can
-// carry a change is UINT64_MAX - 1.
+// No file can hold a byte at offset UINT64_MAX, so the last offset that can carry a change is
+// UINT64_MAX - 1; that keeps every run's end representable.
 class ChangeList {
-public:
+  public:
     struct CommitResult {
         bool ok;
         int error;
@@ -58,14 +58,16 @@ public:
     // file is cut to length end.
     void DropFrom(FileOffset end);
 
-private:
+  private:
     using Runs = std::map<FileOffset, std::vector<std::uint8_t>>;
 
-    Runs::iterator FirstRunReaching(FileOffset offset, bool touching);
+    Runs::iterator TouchingFromBefore(Runs::iterator after, FileOffset offset);
     Runs::const_iterator FirstRunOverlapping(FileOffset offset) const;
-    void MergeInto(Runs::iterator first, Runs::iterator last, FileOffset offset,
+    void ExtendRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
                    const std::uint8_t* data, FileOffset count);
-    void DropWritten(Runs::iterator stop);
+    void StartRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
+                  const std::uint8_t* data, FileOffset count);
+    FileOffset CountBytes(Runs::const_iterator first, Runs::const_iterator last) const;
 
     ByteFile& m_file;
     Runs m_runs;

@@ -13,7 +13,15 @@ constexpr UINT CBRS_FLYBY = 0x0020;
 
 /// The status bar: pane 0 is the message pane, the others show their indicator's text.
 class CStatusBar {
-public:
+  public:
+    CStatusBar() = default;
+    /// Unregisters from the frame it was created on, which must still exist.
+    ~CStatusBar();
+    CStatusBar(const CStatusBar&) = delete;
+    CStatusBar& operator=(const CStatusBar&) = delete;
+
+    /// Creates the bar on the frame and registers it there as the message-pane receiver;
+    /// false when the frame has no window.
     bool Create(CMDIFrameWnd* pParent);
     /// Makes one pane per id; an indicator pane starts with its string as text.
     bool SetIndicators(const UINT* lpIDArray, int nIDCount);
@@ -22,30 +30,30 @@ public:
     std::string GetPaneText(int nIndex) const;
     int GetCount() const { return static_cast<int>(m_texts.size()); }
 
-private:
+  private:
     CMDIFrameWnd* m_pParent = nullptr;
     std::vector<std::string> m_texts;
 };
 
 /// The toolbar, built from a toolbar resource.
 class CToolBar {
-public:
+  public:
     bool CreateEx(CMDIFrameWnd* pParent);
     bool LoadToolBar(UINT nIDResource);
     UINT GetBarStyle() const { return m_nBarStyle; }
     void SetBarStyle(UINT nStyle) { m_nBarStyle = nStyle; }
 
-private:
+  private:
     CMDIFrameWnd* m_pParent = nullptr;
     UINT m_nBarStyle = 0;
 };
 
 /// The rebar; its one band holds the toolbar.
 class CReBar {
-public:
+  public:
     bool Create(CMDIFrameWnd* pParent);
     bool AddBar(CToolBar* pBar);
 
-private:
+  private:
     CMDIFrameWnd* m_pParent = nullptr;
 };

@@ -12,10 +12,11 @@
 class CWnd;
 class CMDIChildWnd;
 class CMDIFrameWnd;
+class CStatusBar;
 
 /// What a backend implements for one child frame.
 class IChildFramePeer {
-public:
+  public:
     virtual ~IChildFramePeer() = default;
     virtual void SetWindowText(const std::string& text) = 0;
     /// Makes this the active child frame (the backend then reports the activation).
@@ -25,7 +26,7 @@ public:
 
 /// What a backend implements for the main frame.
 class IMainFramePeer {
-public:
+  public:
     virtual ~IMainFramePeer() = default;
     virtual void SetWindowText(const std::string& text) = 0;
     virtual WINDOWPLACEMENT GetWindowPlacement() const = 0;
@@ -49,7 +50,7 @@ public:
 
 /// The base of the program's child frames: one view fills it.
 class CMDIChildWnd : public CCmdTarget {
-public:
+  public:
     CMDIChildWnd();
     ~CMDIChildWnd() override;
     CMDIChildWnd(const CMDIChildWnd&) = delete;
@@ -85,17 +86,19 @@ public:
     void AttachView(CWnd* pView) { m_pView = pView; }
     bool CreateFrame(CMDIFrameWnd* pMDIFrame);
 
-private:
+  private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     std::unique_ptr<IChildFramePeer> m_pPeer;
     CWnd* m_pView = nullptr;
     std::string m_strTitle;
     std::string m_strWindowText;
+    // Expires with the object, so that a queued close can tell the frame has been freed.
+    std::shared_ptr<bool> m_spLifeToken = std::make_shared<bool>(true);
 };
 
 /// The base of the main frame: child frames, menus, bars and the standard frame commands.
 class CMDIFrameWnd : public CCmdTarget {
-public:
+  public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
     CMDIFrameWnd(const CMDIFrameWnd&) = delete;
@@ -130,8 +133,12 @@ public:
     /// Offers a key to the accelerator table; true when the key became a command (run or
     /// refused), false when it belongs to the focused window.
     bool TranslateAccelerator(UINT nVirtKey, UINT nModifiers);
-    /// Puts text into the message pane (pane 0), as the message-string message does.
+    /// Puts text into the message pane (pane 0), as the message-string message does; does
+    /// nothing while the frame has no status bar.
     virtual void OnSetMessageString(const std::string& text);
+    /// The status bar created on this frame (CStatusBar::Create registers it), or null.
+    CStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    void SetStatusBar(CStatusBar* pBar) { m_pStatusBar = pBar; }
 
     // Handlers.
     virtual int OnCreate();
@@ -145,7 +152,7 @@ public:
     /// Frees child frame objects whose windows are gone.
     void CollectDestroyed();
 
-private:
+  private:
     void OnAppExit();
     void OnViewToolbar();
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);
@@ -164,4 +171,7 @@ private:
     UINT m_nIDResource = 0;
     UINT m_nChildMenu = 0;
     std::string m_strWindowText;
+    CStatusBar* m_pStatusBar = nullptr;
+    // Expires with the object, so that queued work can tell the frame has been freed.
+    std::shared_ptr<bool> m_spLifeToken = std::make_shared<bool>(true);
 };

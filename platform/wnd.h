@@ -17,7 +17,7 @@ class CMDIChildWnd;
 
 /// What a backend implements for one child window (a view).
 class IWindowPeer {
-public:
+  public:
     virtual ~IWindowPeer() = default;
     /// The invalid area of the window grew; a paint should follow when the loop is idle.
     virtual void InvalidateChanged() = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd();
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
@@ -53,6 +53,9 @@ public:
     /// The bounding box of the area waiting to be painted (empty when none).
     const CRect& GetInvalidRect() const { return m_rcInvalid; }
     bool IsErasePending() const { return m_bErasePending; }
+    /// Whether the next paint erases first: an erase was asked for, or nothing was invalidated
+    /// (the system exposed the area on its own).
+    bool IsEraseDue() const { return m_bErasePending || m_rcInvalid.IsRectEmpty(); }
 
     // Size.
     CRect GetClientRect() const { return {0, 0, m_sizeClient.cx, m_sizeClient.cy}; }
@@ -70,6 +73,8 @@ public:
     static bool SetCaretPos(CPoint pt);
     bool ShowCaret();
     bool HideCaret();
+    /// Removes the caret, telling its owner's peer; does nothing when there is none.
+    static void DestroyCaret();
 
     // Focus and capture.
     void SetFocus();
@@ -103,7 +108,7 @@ public:
     void DispatchSize(int cx, int cy);
     IWindowPeer* GetPeer() const { return m_pPeer.get(); }
 
-private:
+  private:
     std::unique_ptr<IWindowPeer> m_pPeer;
     CMDIChildWnd* m_pParent = nullptr;
     CSize m_sizeClient;

@@ -22,14 +22,15 @@
 struct GridCell {
     char16_t ch = u' ';
     COLORREF bg = RGB(255, 255, 255);
-    bool bPainted = false;  // some paint has drawn this cell since the window was created
+    bool bPainted = false;  // some text has been drawn into this cell since the window was created
 };
 
 /// The painted surface of one headless view: cells of cxChar x cyChar pixels, column c at
 /// x = 5 + c * cxChar, row r at y = r * cyChar (the view's own layout), plus every white
 /// rectangle filled by an erase.
 class HeadlessSurface {
-public:
+  public:
+    /// Changes the grid size; cells inside both sizes keep what they show, new cells are blank.
     void Resize(int nCols, int nRows);
     int GetCols() const { return m_nCols; }
     int GetRows() const { return m_nRows; }
@@ -44,14 +45,14 @@ public:
     int m_nPaints = 0;                // paints delivered
     int m_nErases = 0;                // erases delivered
 
-private:
+  private:
     int m_nCols = 0;
     int m_nRows = 0;
     std::vector<GridCell> m_cells;
 };
 
 class HeadlessBackend : public IBackend {
-public:
+  public:
     static constexpr int kCharWidth = 8;
     static constexpr int kCharHeight = 16;
 
@@ -89,6 +90,9 @@ public:
     void RunPending();
     /// Paints every window that has an invalid area, as an idle message loop would.
     void PaintAll();
+    /// Paints one window through a clip box of rcClip (its invalid area, or an area the system
+    /// exposed), counting the paint and, when the paint erases, the erase in its surface.
+    void PaintWindow(CWnd& wnd, const CRect& rcClip);
     void SetControlDown(bool bDown) { m_bControlDown = bDown; }
 
     /// Delivers a key the way the Qt backend does: accelerator table first, then key down to
@@ -96,7 +100,8 @@ public:
     void SendKey(UINT nVirtKey, UINT nModifiers = 0, char32_t chChar = 0);
     /// Delivers a typed character only (key-down handling skipped).
     void SendChar(char32_t chChar);
-    /// Resizes a view's client area and delivers the size message.
+    /// Resizes a view's client area and delivers the size message; the view's surface gets the
+    /// cells at least partly inside the new client area.
     void ResizeView(CWnd& wnd, int cx, int cy);
     /// Sends a menu or toolbar command through the main frame, refused when disabled.
     bool SendCommand(UINT nID);
@@ -105,7 +110,13 @@ public:
     const std::vector<MessageBoxRequest>& GetShownBoxes() const { return m_shownBoxes; }
     void ClearShownBoxes() { m_shownBoxes.clear(); }
     HeadlessSurface& GetSurface(const CWnd& wnd);
+    /// The frame whose window was created last, or null once its window is gone.
     CMDIFrameWnd* GetMainFrame() const { return m_pMainFrame; }
+    class HeadlessMainFramePeer* GetMainPeer() const {
+        return m_pMainPeer;
+    }
+    /// The window that has the keyboard focus, or null.
+    CWnd* GetFocusWindow() const { return m_pFocus; }
     UINT GetMenuShown() const;
     std::string GetPaneText(int nIndex) const;
     std::string GetMainCaption() const;
@@ -116,18 +127,22 @@ public:
     // Used by the peers.
     void ForgetWindow(const CWnd* pWnd);
     void SetMainFramePeerState(class HeadlessMainFramePeer* pPeer) { m_pMainPeer = pPeer; }
+    /// Drops the main frame when pPeer, its peer, goes.
+    void ForgetMainFrame(const class HeadlessMainFramePeer* pPeer);
+    void SetFocusWindow(CWnd* pWnd) { m_pFocus = pWnd; }
 
-private:
+  private:
     std::deque<int> m_answers;
     std::deque<std::optional<std::string>> m_openNames;
     std::vector<MessageBoxRequest> m_shownBoxes;
     std::deque<std::function<void()>> m_posted;
     std::map<const CWnd*, HeadlessSurface> m_surfaces;
     std::vector<CWnd*> m_windows;
-    std::map<std::string, int> m_settings;  // "Section/key" -> value
+    std::map<std::string, int> m_settings;  // "Organisation/Application/Section/key" -> value
     std::string m_strSettingsPrefix;
     CMDIFrameWnd* m_pMainFrame = nullptr;
     class HeadlessMainFramePeer* m_pMainPeer = nullptr;
+    CWnd* m_pFocus = nullptr;
     bool m_bControlDown = false;
     int m_nModalDepth = 0;
     bool m_bQuit = false;

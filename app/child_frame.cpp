@@ -1,0 +1,71 @@
+#include "app/child_frame.h"
+
+#include "app/editor_app.h"
+#include "res/resource.h"
+
+const CmdMapEntry<CChildFrame> CChildFrame::s_commands[] = {
+    {ID_FILE_CLOSE, ID_FILE_CLOSE, &CChildFrame::OnFileClose, nullptr},
+    {ID_VIEW_HEX, ID_VIEW_TEXT, nullptr, &CChildFrame::OnUpdateViewMode},
+};
+
+bool CChildFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
+    // The view has the first say on every command, then the frame, then the application.
+    if (m_wndView.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly))
+        return true;
+    return DispatchCmdMap(this, s_commands, nID, nCode, pCmdUI, bQueryOnly) ||
+           CMDIChildWnd::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly);
+}
+
+int CChildFrame::OnCreate() {
+    if (CMDIChildWnd::OnCreate() == -1)
+        return -1;
+    m_wndView.Create(this, AFX_IDW_PANE_FIRST);
+    return 0;
+}
+
+bool CChildFrame::OpenInView(const std::string& strPath) {
+    SetTitle(strPath);
+    if (!m_wndView.OpenFile(strPath))
+        return false;
+    SetTitle(strPath);
+    ShowFileSize();
+    return true;
+}
+
+void CChildFrame::ShowFileSize() {
+    CStatusBar* pStatusBar = GetEditorApp()->m_pStatusBar;
+    if (pStatusBar == nullptr)
+        return;
+    pStatusBar->SetPaneText(1, "File size: " + m_wndView.FormatOffset(m_wndView.m_nFileSize) + "h");
+}
+
+void CChildFrame::OnFileClose() {
+    SendClose();
+}
+
+void CChildFrame::OnClose() {
+    if (CStatusBar* pStatusBar = GetEditorApp()->m_pStatusBar) {
+        pStatusBar->SetPaneText(1, "");
+        pStatusBar->SetPaneText(0, "");
+    }
+    CMDIChildWnd::OnClose();
+}
+
+void CChildFrame::OnSetFocus() {
+    CMDIChildWnd::OnSetFocus();
+    m_wndView.SetFocus();
+}
+
+void CChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
+                                CMDIChildWnd* pDeactivate) {
+    CMDIChildWnd::OnMDIActivate(bActivate, pActivate, pDeactivate);
+    if (!bActivate)
+        return;
+    m_wndView.UpdateCaret();
+    ShowFileSize();
+}
+
+void CChildFrame::OnUpdateViewMode(CCmdUI* pCmdUI) {
+    // Only the mark is set: the enable state follows from the view handling all four modes.
+    pCmdUI->SetRadio(pCmdUI->m_nID == m_wndView.GetModeCommand());
+}

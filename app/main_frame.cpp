@@ -1,0 +1,63 @@
+#include "app/main_frame.h"
+
+#include "app/companion_programs.h"
+#include "app/placement_settings.h"
+#include "platform/app.h"
+#include "res/resource.h"
+
+namespace {
+
+const UINT s_indicators[] = {
+    ID_SEPARATOR, ID_INDICATOR_FILESIZE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+};
+
+}  // namespace
+
+const CmdMapEntry<CMainFrame> CMainFrame::s_commands[] = {
+    {ID_TOOLS_BASECONV, ID_TOOLS_BASECONV, &CMainFrame::OnToolsBaseConv, nullptr},
+    {ID_TOOLS_HEXCALC, ID_TOOLS_HEXCALC, &CMainFrame::OnToolsHexCalc, nullptr},
+};
+
+bool CMainFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
+    // The active child frame, its view and the application come first; the frame's own
+    // commands last.
+    return CMDIFrameWnd::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly) ||
+           DispatchCmdMap(this, s_commands, nID, nCode, pCmdUI, bQueryOnly);
+}
+
+int CMainFrame::OnCreate() {
+    if (CMDIFrameWnd::OnCreate() == -1)
+        return -1;
+    if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
+        AfxMessageBox("Failed to create toolbar\n", MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(&m_wndToolBar)) {
+        AfxMessageBox("Failed to create rebar\n", MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    if (!m_wndStatusBar.Create(this) ||
+        !m_wndStatusBar.SetIndicators(s_indicators, static_cast<int>(std::size(s_indicators)))) {
+        AfxMessageBox("Failed to create status bar\n", MB_OK | MB_ICONWARNING);
+        return -1;
+    }
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    return 0;
+}
+
+void CMainFrame::OnClose() {
+    StorePlacement();
+    CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::StorePlacement() {
+    WritePlacementSettings(GetWindowPlacement());
+}
+
+void CMainFrame::OnToolsHexCalc() {
+    StartCompanionProgram("abacus.dat");
+}
+
+void CMainFrame::OnToolsBaseConv() {
+    StartCompanionProgram("radix.dat");
+}

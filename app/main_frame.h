@@ -1,0 +1,23 @@
+#pragma once
+// CMainFrame: the one top-level window, with the toolbar, the status bar and the child frames.
+
+#include "platform/control_bars.h"
+#include "platform/frame.h"
+
+class CMainFrame : public CMDIFrameWnd {
+  public:
+    int OnCreate() override;
+    void OnClose() override;
+    bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
+
+    void OnToolsHexCalc();
+    void OnToolsBaseConv();
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+    CReBar m_wndReBar;
+
+  private:
+    void StorePlacement();
+    static const CmdMapEntry<CMainFrame> s_commands[];
+};

@@ -1,0 +1,210 @@
+// What the document model costs at the sizes users bring: a million scattered changes to a 1 GiB
+// disk image, and a 64 MiB block, each set beside the plainest way of doing the same work.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_files.h"
+#include "model/byte_file.h"
+#include "model/change_list.h"
+
+namespace {
+
+constexpr std::size_t kWindow = 10240;
+
+// Opens path for writing or stops the benchmark with a message.
+bool OpenForWriting(benchmark::State& state, ByteFile& file, const std::string& path) {
+    if (file.Open(path) != ByteFile::OpenResult::ReadWrite) {
+        state.SkipWithError("cannot open the benchmark file");
+        return false;
+    }
+    return true;
+}
+
+// Records every scattered change with a value that differs from one round to the next, so each
+// save really has new bytes to write.
+void RecordScattered(ChangeList& list, std::uint8_t round) {
+    const auto& offsets = BenchFiles::Get().Offsets();
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        list.SetByte(offsets[i], static_cast<std::uint8_t>(i + round));
+    }
+}
+
+void BM_RecordMillionChanges(benchmark::State& state) {
+    ByteFile file;
+    if (!OpenForWriting(state, file, BenchFiles::Get().ScatterFile())) {
+        return;
+    }
+    std::optional<ChangeList> list;
+    for (auto _ : state) {
+        list.emplace(file);
+        RecordScattered(*list, 0);
+        benchmark::DoNotOptimize(list->RunCount());
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(
+        static_cast<std::int64_t>(state.iterations() * BenchFiles::kChangeCount));
+}
+BENCHMARK(BM_RecordMillionChanges)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The list a window is drawn through: the million changes, built once.
+const ChangeList& MillionChanges() {
+    static ByteFile file;
+    static ChangeList* list = [] {
+        file.Open(BenchFiles::Get().ScatterFile());
+        auto* made = new ChangeList(file);
+        RecordScattered(*made, 0);
+        return made;
+    }();
+    return *list;
+}
+
+std::vector<FileOffset> WindowStarts() {
+    std::mt19937_64 engine(2);
+    std::vector<FileOffset> starts(4096);
+    for (auto& start : starts) {
+        start = engine() % (BenchFiles::kFileSize - kWindow);
+    }
+    return starts;
+}
+
+void BM_OverlayWindow(benchmark::State& state) {
+    const ChangeList& list = MillionChanges();
+    const std::vector<FileOffset> starts = WindowStarts();
+    std::vector<std::uint8_t> buffer(kWindow);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        list.Overlay(buffer.data(), starts[next++ % starts.size()], buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OverlayWindow)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// What one repaint of a window costs: the read from disk (cached) plus the overlay.
+void BM_ReadAndOverlayWindow(benchmark::State& state) {
+    const ChangeList& list = MillionChanges();
+    ByteFile file;
+    if (!OpenForWriting(state, file, BenchFiles::Get().ScatterFile())) {
+        return;
+    }
+    const std::vector<FileOffset> starts = WindowStarts();
+    std::vector<std::uint8_t> buffer(kWindow);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const FileOffset start = starts[next++ % starts.size()];
+        benchmark::DoNotOptimize(file.ReadAt(start, buffer.data(), buffer.size()));
+        list.Overlay(buffer.data(), start, buffer.size());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReadAndOverlayWindow)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_CommitMillionChanges(benchmark::State& state) {
+    ByteFile file;
+    if (!OpenForWriting(state, file, BenchFiles::Get().ScatterFile())) {
+        return;
+    }
+    std::uint8_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeList list(file);
+        RecordScattered(list, ++round);
+        state.ResumeTiming();
+        if (!list.Commit().ok) {
+            state.SkipWithError("commit failed");
+            return;
+        }
+    }
+}
+
+// The same one-byte positioned writes in ascending order and one sync, with nothing around them.
+void BM_PlainPwriteLoop(benchmark::State& state) {
+    const auto& sorted = BenchFiles::Get().SortedOffsets();
+    const int fd = ::open(BenchFiles::Get().ScatterFile().c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("cannot open the benchmark file");
+        return;
+    }
+    std::uint8_t round = 0;
+    for (auto _ : state) {
+        ++round;
+        bool ok = true;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const auto value = static_cast<std::uint8_t>(i + round);
+            ok &= ::pwrite(fd, &value, 1, static_cast<off_t>(sorted[i])) == 1;
+        }
+        if (!ok || ::fsync(fd) != 0) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+    }
+    ::close(fd);
+}
+
+void BM_CommitBlock64MiB(benchmark::State& state) {
+    const BenchFiles& files = BenchFiles::Get();
+    ByteFile file;
+    if (!OpenForWriting(state, file, files.BlockFile())) {
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeList list(file);
+        list.SetBytes(BenchFiles::kBlockOffset, files.Block().data(), files.Block().size());
+        state.ResumeTiming();
+        if (!list.Commit().ok) {
+            state.SkipWithError("commit failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
+}
+
+// The system's copy tool writing the same 64 MiB at the same place with the same final sync.
+void BM_Dd64MiB(benchmark::State& state) {
+    const BenchFiles& files = BenchFiles::Get();
+    const std::string command =
+        "dd if='" + files.BlockSource() + "' of='" + files.BlockFile() +
+        "' bs=1M count=64 seek=" + std::to_string(BenchFiles::kBlockOffset >> 20) +
+        " conv=notrunc,fsync status=none";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("dd failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
+}
+
+// Saves run one iteration per repetition: each one rewrites the whole set and syncs it.
+void SaveSettings(benchmark::internal::Benchmark* bench) {
+    bench->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+        benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_CommitMillionChanges)->Apply(SaveSettings);
+BENCHMARK(BM_PlainPwriteLoop)->Apply(SaveSettings);
+BENCHMARK(BM_CommitBlock64MiB)->Apply(SaveSettings);
+BENCHMARK(BM_Dd64MiB)->Apply(SaveSettings);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "model/cp1252.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// Bytes 0x80 to 0x9F are the only ones whose character differs from the byte's own number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+constexpr std::uint8_t kHighFirst = 0x80;
+constexpr std::uint8_t kHighLast = 0x9F;
+
+constexpr std::array<char16_t, 256> BuildTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = static_cast<char16_t>(b);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        table[kHighFirst + i] = kHighControls[i];
+    }
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kToUnicode = BuildTable();
+
+}  // namespace
+
+char16_t Cp1252ToUnicode(std::uint8_t b) {
+    return kToUnicode[b];
+}
+
+std::optional<std::uint8_t> UnicodeToCp1252(char32_t c) {
+    // Below 0x100 a character outside 0x80..0x9F is its own byte; inside it, only the five
+    // undefined bytes keep their own number, which the table search below finds.
+    if (c <= 0xFF && (c < kHighFirst || c > kHighLast)) {
+        return static_cast<std::uint8_t>(c);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c) {
+            return static_cast<std::uint8_t>(kHighFirst + i);
+        }
+    }
+    return std::nullopt;
+}

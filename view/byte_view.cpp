@@ -1,0 +1,95 @@
+#include "view/byte_view.h"
+
+#include <algorithm>
+
+#include "platform/afx_ids.h"
+#include "platform/app.h"
+#include "res/resource.h"
+#include "view/view_font.h"
+
+const CmdMapEntry<CByteView> CByteView::s_commands[] = {
+    {ID_VIEW_HEX, ID_VIEW_HEX, &CByteView::OnViewHex, nullptr},
+    {ID_VIEW_DEC, ID_VIEW_DEC, &CByteView::OnViewDec, nullptr},
+    {ID_VIEW_BIN, ID_VIEW_BIN, &CByteView::OnViewBin, nullptr},
+    {ID_VIEW_TEXT, ID_VIEW_TEXT, &CByteView::OnViewText, nullptr},
+};
+
+CByteView::CByteView() : m_undo(UNDO_DEPTH), m_redo(UNDO_DEPTH) {}
+
+CByteView::~CByteView() = default;
+
+bool CByteView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
+    return DispatchCmdMap(this, s_commands, nID, nCode, pCmdUI, bQueryOnly) ||
+           CWnd::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly);
+}
+
+bool CByteView::OpenFile(const std::string& strPath) {
+    m_pWindow.assign(WINDOW_SIZE, 0);
+    m_strFind.clear();
+    m_nFindKind = 1;
+    m_strPath = strPath;
+    switch (m_file.Open(m_strPath)) {
+        case ByteFile::OpenResult::ReadWrite:
+            m_bReadOnly = false;
+            break;
+        case ByteFile::OpenResult::ReadOnly:
+            m_bReadOnly = true;
+            break;
+        case ByteFile::OpenResult::Failed:
+            AfxMessageBox("Open file eror", MB_OK | MB_ICONWARNING);
+            return false;
+    }
+    m_pChanges = std::make_unique<ChangeList>(m_file);
+    m_nFileSize = m_file.Size();
+    m_pWindow.assign(WindowBytesNeeded(), 0);
+    LoadWindow();
+    CreateSolidCaret(g_cxChar, g_cyChar);
+    Invalidate(false);
+    UpdateCaret();
+    // Told after the first paint is scheduled, so the file shows behind the box.
+    if (m_bReadOnly)
+        AfxMessageBox("File is opened in read-only mode!", MB_OK | MB_ICONWARNING);
+    m_undo.SetCapacity(UNDO_DEPTH);
+    m_redo.SetCapacity(UNDO_DEPTH);
+    m_undo.Clear();
+    m_redo.Clear();
+    return true;
+}
+
+void CByteView::LoadWindow() {
+    if (m_pWindow.empty())
+        return;
+    const std::size_t nRead = m_file.ReadAt(m_nTop, m_pWindow.data(), m_pWindow.size());
+    // Bytes past the end of the file are never shown; clearing them keeps stale data out.
+    std::fill(m_pWindow.begin() + static_cast<std::ptrdiff_t>(nRead), m_pWindow.end(), 0);
+    if (m_pChanges)
+        m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());
+}
+
+std::size_t CByteView::WindowBytesNeeded() const {
+    if (g_cyChar <= 0)
+        return WINDOW_SIZE;
+    // Every row that is even partly visible, plus the one the caret may stand on below them.
+    const auto nRows = static_cast<std::size_t>((m_cyClient + g_cyChar - 1) / g_cyChar) + 1;
+    return std::max(WINDOW_SIZE, static_cast<std::size_t>(GetBytesPerRow()) * nRows);
+}
+
+void CByteView::FitWindowToView() {
+    if (!m_file.IsOpen())
+        return;
+    const std::size_t nNeeded = WindowBytesNeeded();
+    if (m_pWindow.size() >= nNeeded)
+        return;
+    m_pWindow.resize(nNeeded);
+    LoadWindow();
+}
+
+void CByteView::OnDestroy() {
+    m_pWindow = {};
+    m_pChanges.reset();
+    m_strPath.clear();
+    m_undo.Clear();
+    m_redo.Clear();
+    m_file.Close();
+    CWnd::OnDestroy();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// CByteView: the window that shows one open file, and the owner of everything that belongs to
+// that file.
+//
+// The file is never read whole. The window buffer holds the bytes from the top row on, with the
+// pending changes laid over them, so that what the user sees is the file as it will be after
+// Save. The buffer holds at least WINDOW_SIZE bytes and grows with what the view shows, so no
+// row ever needs a byte the buffer does not hold.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/byte_file.h"
+#include "model/change_list.h"
+#include "model/file_offset.h"
+#include "model/undo_stack.h"
+#include "platform/wnd.h"
+#include "view/display_mode.h"
+
+/// Two half-open column spans of one row: [left, right) among the number cells (the whole row
+/// in MODE_TEXT), [top, bottom) in the character column. All zero: nothing selected.
+struct SelectionSpans {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool IsEmpty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    bool operator==(const SelectionSpans&) const = default;
+};
+
+constexpr std::size_t WINDOW_SIZE = 10240;
+constexpr COLORREF SELECTION_COLOR = RGB(200, 228, 255);
+constexpr int SCROLL_RANGE = 32630;
+constexpr std::size_t UNDO_DEPTH = 100;
+
+class CByteView : public CWnd {
+  public:
+    CByteView();
+    ~CByteView() override;
+
+    // Opening and the window buffer.
+    /// Opens the file read-write, else read-only (saying so); false after "Open file eror".
+    bool OpenFile(const std::string& strPath);
+    /// Refills the window buffer from the file at m_nTop and lays the pending changes over it.
+    void LoadWindow();
+
+    // Layout.
+    /// Bytes per row of the current mode; never below 1.
+    int GetBytesPerRow() const;
+    /// Hexadecimal digits of the offset column: 8 while the file is at most 4 GiB, else 16.
+    int GetOffsetDigits() const;
+    /// Formats row nRow (0 is the top row) into m_szLine; returns the text, its length and the
+    /// selected spans. Rows past the end of the file are blank, offset column included.
+    const std::u16string& FormatRow(std::uint64_t nRow, std::size_t& nLength,
+                                    SelectionSpans& spans);
+    void SetMode(int nMode);
+    UINT GetModeCommand() const { return g_nModeCommand[m_nMode]; }
+
+    // Caret and scrolling.
+    void ScrollTo(FileOffset nOffset);
+    void ScrollLineUp();
+    void ScrollLineDown();
+    CPoint OffsetPoint(FileOffset nOffset, bool bInText) const;
+    CPoint CaretPoint(bool bInText) const { return OffsetPoint(m_nCaret, bInText); }
+    /// Hides the caret when its byte is off screen; else places and shows it and publishes the
+    /// caret offset in the message pane.
+    void UpdateCaret();
+    /// Scrolls the offset's row into view; true when it scrolled (and repainted and updated the
+    /// caret), false when the row was on screen already and nothing was done.
+    bool EnsureVisible(FileOffset nOffset);
+    /// The offset as the view writes it: 8 or 16 upper-case hexadecimal digits.
+    std::string FormatOffset(FileOffset nOffset) const;
+
+    // Handlers.
+    void OnPaint(CDC& dc) override;
+    bool OnEraseBkgnd(CDC& dc) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnVScroll(UINT nSBCode, UINT nPos) override;
+    void OnMouseWheel(int nNotches) override;
+    void OnDestroy() override;
+    bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
+
+    void OnViewHex() { SetMode(MODE_HEX); }
+    void OnViewDec() { SetMode(MODE_DEC); }
+    void OnViewBin() { SetMode(MODE_BIN); }
+    void OnViewText() { SetMode(MODE_TEXT); }
+
+    // State of the open file, in the order the program's other parts know it.
+    bool m_bInTextColumn = false;
+    FileOffset m_nTop = 0;
+    FileOffset m_nCaret = 0;
+    FileOffset m_nFileSize = 0;
+    ByteFile m_file;
+    std::string m_strPath;
+    int m_nMode = MODE_HEX;
+    std::vector<std::uint8_t> m_pWindow;
+    std::u16string m_szLine;
+    UndoStack m_undo;
+    UndoStack m_redo;
+    std::string m_strFind;
+    std::string m_strReplFind;
+    std::string m_strReplWith;
+    int m_nFindKind = 1;
+    int m_cyClient = 0;
+    int m_cxClient = 0;
+    bool m_bCaretHidden = false;
+    bool m_bReadOnly = false;
+    bool m_bHadSelection = false;
+    bool m_bMouseDown = false;
+    int m_nDigit = 1;
+    FileOffset m_nSelAnchor = 0;
+    FileOffset m_nSelEnd = 0;
+    std::unique_ptr<ChangeList> m_pChanges;
+
+  private:
+    int VisibleRows() const;
+    int CharsPerCell() const { return g_nCharsPerCell[m_nMode]; }
+    /// First column of the number cells: the offset column and its two blanks.
+    int CellColumn() const { return GetOffsetDigits() + 2; }
+    /// Grows the window buffer to what the view shows; reloads it when it grew.
+    void FitWindowToView();
+    std::size_t WindowBytesNeeded() const;
+    void InvalidateRow(FileOffset nOffset);
+    static const CmdMapEntry<CByteView> s_commands[];
+};

@@ -1,0 +1,177 @@
+#include <algorithm>
+
+#include "platform/afx_ids.h"
+#include "platform/app.h"
+#include "view/byte_view.h"
+#include "view/view_font.h"
+
+namespace {
+
+constexpr int WHEEL_LINES = 3;
+
+// The thumb position of a top row, in double precision as the scroll bar always computed it.
+int ThumbFromTop(FileOffset nTop, FileOffset nFileSize) {
+    if (nFileSize == 0)
+        return 0;
+    return static_cast<int>(static_cast<double>(nTop) / static_cast<double>(nFileSize) *
+                            SCROLL_RANGE);
+}
+
+// The offset a thumb position stands for, exact for every 64-bit length:
+// size * pos / RANGE computed as q * pos + r * pos / RANGE with size = q * RANGE + r.
+FileOffset TopFromThumb(FileOffset nFileSize, UINT nPos) {
+    const FileOffset q = nFileSize / SCROLL_RANGE;
+    const FileOffset r = nFileSize % SCROLL_RANGE;
+    return q * nPos + r * nPos / SCROLL_RANGE;
+}
+
+}  // namespace
+
+int CByteView::VisibleRows() const {
+    return g_cyChar > 0 ? m_cyClient / g_cyChar : 0;
+}
+
+void CByteView::ScrollTo(FileOffset nOffset) {
+    const auto B = static_cast<FileOffset>(GetBytesPerRow());
+    const FileOffset nNewTop = nOffset - nOffset % B;
+    const FileOffset nOldTop = m_nTop;
+    m_nTop = nNewTop;
+    if (nNewTop == nOldTop)
+        return;
+    LoadWindow();
+    SetScrollPos(SB_VERT, ThumbFromTop(m_nTop, m_nFileSize), true);
+}
+
+void CByteView::ScrollLineUp() {
+    const auto B = static_cast<FileOffset>(GetBytesPerRow());
+    if (m_nTop < B)
+        return;
+    ScrollTo(m_nTop - B);
+    Invalidate(false);
+    UpdateCaret();
+}
+
+void CByteView::ScrollLineDown() {
+    const FileOffset n = m_nTop + static_cast<FileOffset>(GetBytesPerRow());
+    if (n >= m_nFileSize)
+        return;
+    ScrollTo(n);
+    Invalidate(false);
+    UpdateCaret();
+}
+
+void CByteView::OnVScroll(UINT nSBCode, UINT nPos) {
+    switch (nSBCode) {
+        case SB_LINEUP:
+        case SB_PAGEUP:
+            ScrollLineUp();
+            break;
+        case SB_LINEDOWN:
+        case SB_PAGEDOWN:
+            ScrollLineDown();
+            break;
+        case SB_THUMBTRACK: {
+            FileOffset t = TopFromThumb(m_nFileSize, nPos);
+            if (m_nFileSize > 0 && t >= m_nFileSize)
+                t = m_nFileSize - 1;
+            t -= t % static_cast<FileOffset>(GetBytesPerRow());
+            if (t != m_nTop) {
+                m_nTop = t;
+                LoadWindow();
+                Invalidate(false);
+                UpdateCaret();
+            }
+            // The thumb stays where it was dragged, not where the aligned row maps back to.
+            SetScrollPos(SB_VERT, static_cast<int>(nPos), true);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CByteView::OnMouseWheel(int nNotches) {
+    for (int i = 0; i < std::abs(nNotches) * WHEEL_LINES; ++i) {
+        if (nNotches > 0) {
+            ScrollLineUp();
+        } else {
+            ScrollLineDown();
+        }
+    }
+}
+
+CPoint CByteView::OffsetPoint(FileOffset nOffset, bool bInText) const {
+    const FileOffset rel = nOffset - m_nTop;
+    const auto bpr = static_cast<FileOffset>(GetBytesPerRow());
+    const auto nCol = static_cast<int>(rel % bpr);
+    const int y = static_cast<int>(rel / bpr) * g_cyChar;
+    if (m_nMode == MODE_TEXT)
+        return {nCol * g_cxChar + 5, y};
+    const int cpc = CharsPerCell();
+    const int OC = CellColumn();
+    if (bInText) {
+        return {(nCol + static_cast<int>(bpr) * (cpc + 1) + OC + 1) * g_cxChar + 5, y};
+    }
+    return {(nCol * (cpc + 1) + m_nDigit + OC - 1) * g_cxChar + 5, y};
+}
+
+void CByteView::UpdateCaret() {
+    const FileOffset nVisible =
+        static_cast<FileOffset>(GetBytesPerRow()) * static_cast<FileOffset>(VisibleRows());
+    // The first byte below the last full row still counts as on screen, at that row's start.
+    if (m_nCaret < m_nTop || m_nCaret - m_nTop > nVisible) {
+        if (!m_bCaretHidden)
+            m_bCaretHidden = HideCaret();
+        return;
+    }
+    const CPoint pt = CaretPoint(m_bInTextColumn);
+    SetCaretPos(pt);
+    m_bCaretHidden = !ShowCaret();
+    if (m_bCaretHidden) {
+        // Another view took the one caret; make it ours again.
+        CreateSolidCaret(g_cxChar, g_cyChar);
+        SetCaretPos(pt);
+        m_bCaretHidden = !ShowCaret();
+    }
+    AfxSetMessageString("Offset: " + FormatOffset(m_nCaret));
+}
+
+bool CByteView::EnsureVisible(FileOffset nOffset) {
+    const auto B = static_cast<FileOffset>(GetBytesPerRow());
+    if (nOffset < m_nTop) {
+        ScrollTo(nOffset);
+        Invalidate(false);
+        UpdateCaret();
+        return true;
+    }
+    // A view less than one row high still shows the offset's row at its top.
+    const auto nRows = static_cast<FileOffset>(std::max(VisibleRows(), 1));
+    if (nOffset - m_nTop < nRows * B)
+        return false;
+    ScrollTo(nOffset - (nRows - 1) * B);
+    Invalidate(false);
+    UpdateCaret();
+    return true;
+}
+
+void CByteView::OnSize(UINT nType, int cx, int cy) {
+    m_cxClient = cx;
+    m_cyClient = cy;
+    FitWindowToView();
+    if (m_nMode == MODE_TEXT) {
+        Invalidate(false);
+        UpdateCaret();
+    }
+    CWnd::OnSize(nType, cx, cy);
+}
+
+void CByteView::SetMode(int nMode) {
+    m_nMode = nMode;
+    if (nMode == MODE_TEXT)
+        m_bInTextColumn = true;
+    FitWindowToView();
+    ScrollTo(m_nTop);
+    Invalidate(true);
+    EnsureVisible(m_nCaret);
+    UpdateCaret();
+}
