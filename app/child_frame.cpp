@@ -20,6 +20,7 @@ int CChildFrame::OnCreate() {
     if (CMDIChildWnd::OnCreate() == -1)
         return -1;
     m_wndView.Create(this, AFX_IDW_PANE_FIRST);
+    m_wndView.m_onFileSizeChanged = [this] { ShowFileSize(); };
     return 0;
 }
 
@@ -44,6 +45,8 @@ void CChildFrame::OnFileClose() {
 }
 
 void CChildFrame::OnClose() {
+    if (!m_wndView.QuerySaveChanges())
+        return;
     if (CStatusBar* pStatusBar = GetEditorApp()->m_pStatusBar) {
         pStatusBar->SetPaneText(1, "");
         pStatusBar->SetPaneText(0, "");

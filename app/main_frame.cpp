@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/child_frame.h"
 #include "app/companion_programs.h"
 #include "app/placement_settings.h"
 #include "platform/app.h"
@@ -45,7 +46,23 @@ int CMainFrame::OnCreate() {
     return 0;
 }
 
+// Every frame with unsaved changes is asked about them in turn, shown while it asks; Cancel, or
+// a save that fails, keeps the program and everything in it.
+bool CMainFrame::QuerySaveAll() {
+    for (CMDIChildWnd* pChild : GetChildFrames()) {
+        auto* pFrame = static_cast<CChildFrame*>(pChild);
+        if (!pFrame->m_wndView.HasPendingChanges())
+            continue;
+        pFrame->MDIActivate();
+        if (!pFrame->m_wndView.QuerySaveChanges())
+            return false;
+    }
+    return true;
+}
+
 void CMainFrame::OnClose() {
+    if (!QuerySaveAll())
+        return;
     StorePlacement();
     CMDIFrameWnd::OnClose();
 }

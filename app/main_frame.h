@@ -19,5 +19,6 @@ class CMainFrame : public CMDIFrameWnd {
 
   private:
     void StorePlacement();
+    bool QuerySaveAll();
     static const CmdMapEntry<CMainFrame> s_commands[];
 };

@@ -8,6 +8,11 @@
 #include "view/view_font.h"
 
 const CmdMapEntry<CByteView> CByteView::s_commands[] = {
+    {ID_FILE_SAVE, ID_FILE_SAVE, &CByteView::OnFileSave, &CByteView::OnUpdateFileSave},
+    {ID_EDIT_UNDO, ID_EDIT_UNDO, &CByteView::OnEditUndo, &CByteView::OnUpdateEditUndo},
+    {ID_EDIT_REDO, ID_EDIT_REDO, &CByteView::OnEditRedo, &CByteView::OnUpdateEditRedo},
+    {ID_EDIT_TRUNCATE, ID_EDIT_TRUNCATE, &CByteView::OnEditTruncate,
+     &CByteView::OnUpdateEditTruncate},
     {ID_VIEW_HEX, ID_VIEW_HEX, &CByteView::OnViewHex, nullptr},
     {ID_VIEW_DEC, ID_VIEW_DEC, &CByteView::OnViewDec, nullptr},
     {ID_VIEW_BIN, ID_VIEW_BIN, &CByteView::OnViewBin, nullptr},

@@ -8,7 +8,9 @@
 // row ever needs a byte the buffer does not hold.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,30 @@ class CByteView : public CWnd {
     void OnDestroy() override;
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+    // Edits, Save and Truncate.
+    /// Records an edit on the undo stack; the redo stack keeps its records.
+    void PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<std::uint8_t> newData,
+                  std::vector<std::uint8_t> oldData);
+    /// Moves the newest record of source to target and writes its old data into the view.
+    void ApplyUndoRecord(UndoStack& source, UndoStack& target, bool bAdvance);
+    bool HasPendingChanges() const;
+    /// Writes the pending changes; on failure tells the user why and keeps them pending.
+    bool SaveChanges();
+    /// Asks "Save changes?" when changes are pending; true when the frame may close.
+    bool QuerySaveChanges();
+
+    void OnFileSave();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    void OnEditUndo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnEditRedo();
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnEditTruncate();
+    void OnUpdateEditTruncate(CCmdUI* pCmdUI);
+
     void OnViewHex() { SetMode(MODE_HEX); }
     void OnViewDec() { SetMode(MODE_DEC); }
     void OnViewBin() { SetMode(MODE_BIN); }
@@ -113,6 +139,8 @@ class CByteView : public CWnd {
     FileOffset m_nSelAnchor = 0;
     FileOffset m_nSelEnd = 0;
     std::unique_ptr<ChangeList> m_pChanges;
+    /// Called when Truncate has changed the length of the file.
+    std::function<void()> m_onFileSizeChanged;
 
   private:
     int VisibleRows() const;
@@ -122,6 +150,13 @@ class CByteView : public CWnd {
     /// Grows the window buffer to what the view shows; reloads it when it grew.
     void FitWindowToView();
     std::size_t WindowBytesNeeded() const;
+    /// Invalidates the band of the row that holds the offset, when that row is shown.
     void InvalidateRow(FileOffset nOffset);
+    int ThumbPosition() const;
+    std::optional<FileOffset> CaretAfterKey(UINT nChar) const;
+    void JumpCaret(FileOffset nCaret);
+    void StepOn();
+    void WriteBytes(FileOffset nOffset, const std::vector<std::uint8_t>& bytes);
+    void AfterTruncate();
     static const CmdMapEntry<CByteView> s_commands[];
 };

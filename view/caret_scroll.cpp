@@ -9,14 +9,6 @@ namespace {
 
 constexpr int WHEEL_LINES = 3;
 
-// The thumb position of a top row, in double precision as the scroll bar always computed it.
-int ThumbFromTop(FileOffset nTop, FileOffset nFileSize) {
-    if (nFileSize == 0)
-        return 0;
-    return static_cast<int>(static_cast<double>(nTop) / static_cast<double>(nFileSize) *
-                            SCROLL_RANGE);
-}
-
 // The offset a thumb position stands for, exact for every 64-bit length:
 // size * pos / RANGE computed as q * pos + r * pos / RANGE with size = q * RANGE + r.
 FileOffset TopFromThumb(FileOffset nFileSize, UINT nPos) {
@@ -26,6 +18,14 @@ FileOffset TopFromThumb(FileOffset nFileSize, UINT nPos) {
 }
 
 }  // namespace
+
+// The thumb position of the top row, in double precision as the scroll bar always computed it.
+int CByteView::ThumbPosition() const {
+    if (m_nFileSize == 0)
+        return 0;
+    return static_cast<int>(static_cast<double>(m_nTop) / static_cast<double>(m_nFileSize) *
+                            SCROLL_RANGE);
+}
 
 int CByteView::VisibleRows() const {
     return g_cyChar > 0 ? m_cyClient / g_cyChar : 0;
@@ -39,7 +39,7 @@ void CByteView::ScrollTo(FileOffset nOffset) {
     if (nNewTop == nOldTop)
         return;
     LoadWindow();
-    SetScrollPos(SB_VERT, ThumbFromTop(m_nTop, m_nFileSize), true);
+    SetScrollPos(SB_VERT, ThumbPosition(), true);
 }
 
 void CByteView::ScrollLineUp() {

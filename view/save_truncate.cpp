@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cstring>
+
+#include "platform/afx_ids.h"
+#include "platform/app.h"
+#include "view/byte_view.h"
+
+namespace {
+
+std::string SystemError(int nError) {
+    return std::strerror(nError);
+}
+
+}  // namespace
+
+bool CByteView::HasPendingChanges() const {
+    return m_pChanges && m_pChanges->HasChanges();
+}
+
+bool CByteView::SaveChanges() {
+    const ChangeList::CommitResult result = m_pChanges->Commit();
+    if (result.ok)
+        return true;
+    // What could not be written stays pending, and Save stays available to try again.
+    AfxMessageBox("Cannot save changes: " + SystemError(result.error), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void CByteView::OnFileSave() {
+    SaveChanges();
+}
+
+void CByteView::OnUpdateFileSave(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(HasPendingChanges());
+}
+
+bool CByteView::QuerySaveChanges() {
+    if (!HasPendingChanges())
+        return true;
+    switch (AfxMessageBox("Save changes?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            return SaveChanges();
+        case IDNO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CByteView::OnUpdateEditTruncate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_bReadOnly);
+}
+
+void CByteView::OnEditTruncate() {
+    // Truncate only ever shortens: an empty file has nothing after its caret.
+    if (m_nFileSize == 0)
+        return;
+    if (AfxMessageBox("Would you like to truncate file?", MB_YESNOCANCEL | MB_ICONQUESTION) !=
+        IDYES) {
+        return;
+    }
+    const FileOffset nNewSize = m_nCaret + 1;
+    if (nNewSize >= m_nFileSize)
+        return;
+    if (!m_file.Truncate(nNewSize)) {
+        AfxMessageBox("Cannot truncate the file: " + SystemError(m_file.LastError()),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_nFileSize = nNewSize;
+    AfterTruncate();
+}
+
+// Brings the view back in step with the shorter file: nothing pending or undoable lies past the
+// end, and the top row, caret and selection are inside the file.
+void CByteView::AfterTruncate() {
+    m_pChanges->DropFrom(m_nFileSize);
+    m_undo.DropRecordsReachingPast(m_nFileSize);
+    m_redo.DropRecordsReachingPast(m_nFileSize);
+    m_nCaret = std::min(m_nCaret, m_nFileSize - 1);
+    m_nSelAnchor = std::min(m_nSelAnchor, m_nFileSize);
+    m_nSelEnd = std::min(m_nSelEnd, m_nFileSize);
+    const FileOffset nTop = std::min(m_nTop, m_nFileSize - 1);
+    m_nTop = nTop - nTop % static_cast<FileOffset>(GetBytesPerRow());
+    LoadWindow();
+    SetScrollPos(SB_VERT, ThumbPosition(), true);
+    Invalidate(true);  // the offset column may have become narrower
+    UpdateCaret();
+    if (m_onFileSizeChanged)
+        m_onFileSizeChanged();
+}
