@@ -11,7 +11,7 @@ class CMDIFrameWnd;
 /// The base of the application object. Exactly one exists while the program (or a test) runs;
 /// AfxGetApp returns it.
 class CWinApp : public CCmdTarget {
-public:
+  public:
     explicit CWinApp(IBackend& backend);
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
@@ -36,7 +36,7 @@ public:
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
-private:
+  private:
     IBackend& m_backend;
     std::string m_strCommandLineFile;
 };

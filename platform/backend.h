@@ -30,7 +30,7 @@ struct MessageBoxRequest {
 };
 
 class IBackend {
-public:
+  public:
     virtual ~IBackend() = default;
 
     // Windows.

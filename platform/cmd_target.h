@@ -13,7 +13,7 @@ enum CmdCode : int {
 
 /// The state record of one menu item or toolbar button, filled by update handlers.
 class CCmdUI {
-public:
+  public:
     explicit CCmdUI(UINT id) : m_nID(id) {}
 
     void Enable(bool bOn = true) {
@@ -44,7 +44,7 @@ public:
 /// Anything that can handle commands. Each class keeps a static table of its commands and
 /// offers a command first to its own table, then along its routing path.
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
 
     /// Offers command nID. With CN_COMMAND and bQueryOnly false the handler runs; with
@@ -67,14 +67,18 @@ template <class T, std::size_t N>
 bool DispatchCmdMap(T* self, const CmdMapEntry<T> (&map)[N], UINT nID, int nCode, CCmdUI* pCmdUI,
                     bool bQueryOnly) {
     for (const CmdMapEntry<T>& e : map) {
-        if (nID < e.nFirst || nID > e.nLast) continue;
+        if (nID < e.nFirst || nID > e.nLast)
+            continue;
         if (nCode == CN_UPDATE_COMMAND_UI) {
-            if (e.pfnUpdate == nullptr) continue;
+            if (e.pfnUpdate == nullptr)
+                continue;
             (self->*e.pfnUpdate)(pCmdUI);
             return true;
         }
-        if (e.pfnCommand == nullptr) continue;
-        if (!bQueryOnly) (self->*e.pfnCommand)();
+        if (e.pfnCommand == nullptr)
+            continue;
+        if (!bQueryOnly)
+            (self->*e.pfnCommand)();
         return true;
     }
     return false;

@@ -8,7 +8,7 @@
 /// A drawing surface with the view font selected. Text is drawn in fixed-pitch cells with an
 /// opaque background, so every cell it touches is filled; the text colour is always black.
 class CDC {
-public:
+  public:
     virtual ~CDC() = default;
 
     /// Sets the background colour of the cells that TextOut draws; returns the previous one.

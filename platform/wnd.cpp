@@ -18,7 +18,7 @@ CWnd::~CWnd() {
 }
 
 bool CWnd::Create(CMDIChildWnd* pParent, UINT /*nID*/) {
-    if (pParent == nullptr)
+    if (pParent == nullptr || m_pPeer != nullptr)
         return false;
     m_pPeer = AfxGetBackend().CreateWindowPeer(*this, *pParent);
     if (m_pPeer == nullptr)

@@ -38,7 +38,7 @@ class CWnd : public CCmdTarget {
     CWnd& operator=(const CWnd&) = delete;
 
     /// Creates the window inside the child frame; the frame's layout then gives it the whole
-    /// client area. Returns false when the backend cannot create it.
+    /// client area. Returns false when the backend cannot create it or it exists already.
     bool Create(CMDIChildWnd* pParent, UINT nID);
     /// Destroys the window: OnDestroy runs, the caret goes if this window owns it, the peer goes.
     void DestroyWindow();

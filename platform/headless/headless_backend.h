@@ -18,6 +18,8 @@
 #include "platform/types.h"
 #include "platform/wnd.h"
 
+class HeadlessMainFramePeer;
+
 /// One character cell of a painted view.
 struct GridCell {
     char16_t ch = u' ';
@@ -51,6 +53,7 @@ class HeadlessSurface {
     std::vector<GridCell> m_cells;
 };
 
+/// Must outlive every window and frame created through it: their peers report to it as they go.
 class HeadlessBackend : public IBackend {
   public:
     static constexpr int kCharWidth = 8;
@@ -112,9 +115,8 @@ class HeadlessBackend : public IBackend {
     HeadlessSurface& GetSurface(const CWnd& wnd);
     /// The frame whose window was created last, or null once its window is gone.
     CMDIFrameWnd* GetMainFrame() const { return m_pMainFrame; }
-    class HeadlessMainFramePeer* GetMainPeer() const {
-        return m_pMainPeer;
-    }
+    /// The peer of the main frame, for what only a screen would show; null once it is gone.
+    HeadlessMainFramePeer* GetMainPeer() const { return m_pMainPeer; }
     /// The window that has the keyboard focus, or null.
     CWnd* GetFocusWindow() const { return m_pFocus; }
     UINT GetMenuShown() const;
@@ -126,9 +128,9 @@ class HeadlessBackend : public IBackend {
 
     // Used by the peers.
     void ForgetWindow(const CWnd* pWnd);
-    void SetMainFramePeerState(class HeadlessMainFramePeer* pPeer) { m_pMainPeer = pPeer; }
+    void SetMainFramePeerState(HeadlessMainFramePeer* pPeer) { m_pMainPeer = pPeer; }
     /// Drops the main frame when pPeer, its peer, goes.
-    void ForgetMainFrame(const class HeadlessMainFramePeer* pPeer);
+    void ForgetMainFrame(const HeadlessMainFramePeer* pPeer);
     void SetFocusWindow(CWnd* pWnd) { m_pFocus = pWnd; }
 
   private:
@@ -141,7 +143,7 @@ class HeadlessBackend : public IBackend {
     std::map<std::string, int> m_settings;  // "Organisation/Application/Section/key" -> value
     std::string m_strSettingsPrefix;
     CMDIFrameWnd* m_pMainFrame = nullptr;
-    class HeadlessMainFramePeer* m_pMainPeer = nullptr;
+    HeadlessMainFramePeer* m_pMainPeer = nullptr;
     CWnd* m_pFocus = nullptr;
     bool m_bControlDown = false;
     int m_nModalDepth = 0;

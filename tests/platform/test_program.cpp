@@ -24,19 +24,26 @@ void TestView::OnPaint(CDC& dc) {
             dc.TextOut(5, y, m_strRowText);
         }
     }
-    if (m_bInvalidateInPaint) Invalidate(false);
+    if (m_bInvalidateInPaint)
+        Invalidate(false);
 }
 
-void TestView::OnSize(UINT /*nType*/, int cx, int cy) { m_sizes.push_back({cx, cy}); }
+void TestView::OnSize(UINT /*nType*/, int cx, int cy) {
+    m_sizes.push_back({cx, cy});
+}
 
 void TestView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     m_keys.push_back(nChar);
     m_controlDownAtKey.push_back(AfxGetBackend().IsControlDown());
 }
 
-void TestView::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) { m_chars.push_back(nChar); }
+void TestView::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    m_chars.push_back(nChar);
+}
 
-void TestView::OnDestroy() { ++m_nDestroys; }
+void TestView::OnDestroy() {
+    ++m_nDestroys;
+}
 
 const CmdMapEntry<TestChildFrame> TestChildFrame::s_commands[] = {
     {ID_WINDOW_SPLIT, ID_WINDOW_SPLIT, &TestChildFrame::OnWindowSplit, nullptr},
@@ -45,19 +52,22 @@ const CmdMapEntry<TestChildFrame> TestChildFrame::s_commands[] = {
 };
 
 bool TestChildFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
-    if (m_wndView.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly)) return true;
+    if (m_wndView.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly))
+        return true;
     return DispatchCmdMap(this, s_commands, nID, nCode, pCmdUI, bQueryOnly) ||
            CMDIChildWnd::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly);
 }
 
 int TestChildFrame::OnCreate() {
-    if (CMDIChildWnd::OnCreate() == -1) return -1;
+    if (CMDIChildWnd::OnCreate() == -1)
+        return -1;
     return m_wndView.Create(this, AFX_IDW_PANE_FIRST) ? 0 : -1;
 }
 
 void TestChildFrame::OnClose() {
     m_log.push_back(m_strName + ":close");
-    if (!m_bRefuseClose) CMDIChildWnd::OnClose();
+    if (!m_bRefuseClose)
+        CMDIChildWnd::OnClose();
 }
 
 void TestChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
@@ -78,7 +88,8 @@ bool TestMainFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnl
 }
 
 int TestMainFrame::OnCreate() {
-    if (CMDIFrameWnd::OnCreate() == -1) return -1;
+    if (CMDIFrameWnd::OnCreate() == -1)
+        return -1;
     static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_FILESIZE, ID_INDICATOR_CAPS};
     const bool bBars = m_wndToolBar.CreateEx(this) && m_wndToolBar.LoadToolBar(IDR_MAINFRAME) &&
                        m_wndReBar.Create(this) && m_wndReBar.AddBar(&m_wndToolBar) &&
@@ -110,7 +121,8 @@ TestChildFrame* PlatformTest::OpenChild(const std::string& strName) {
     CMDIChildWnd* pFrame = m_frame.CreateNewChild(
         [&] { return std::make_unique<TestChildFrame>(m_log, strName); }, IDR_BYTEFRAME);
     auto* pChild = dynamic_cast<TestChildFrame*>(pFrame);
-    if (pChild == nullptr) return nullptr;
+    if (pChild == nullptr)
+        return nullptr;
     m_backend.ResizeView(pChild->m_wndView, 200, 100);
     m_backend.PaintAll();
     return pChild;

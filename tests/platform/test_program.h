@@ -14,13 +14,22 @@
 #include "platform/frame.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/wnd.h"
+#include "res/resource.h"
+
+/// Names a parameterised case after the szName field of its row.
+struct CaseName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+        return row.param.szName;
+    }
+};
 
 /// What the test program did, in order: commands ("view:undo") and frame events ("A+" for
 /// frame A activated, "A-" deactivated, "A:close" for its close request).
 using EventLog = std::vector<std::string>;
 
 class TestView : public CWnd {
-public:
+  public:
     explicit TestView(EventLog& log) : m_log(log) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
@@ -46,7 +55,7 @@ public:
     std::vector<bool> m_controlDownAtKey;
     int m_nDestroys = 0;
 
-private:
+  private:
     void OnEditCopy() { m_log.push_back("view:copy"); }
     void OnEditUndo() { m_log.push_back("view:undo"); }
     void OnUpdateEditUndo(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bCanUndo); }
@@ -62,20 +71,19 @@ private:
 };
 
 class TestChildFrame : public CMDIChildWnd {
-public:
+  public:
     TestChildFrame(EventLog& log, std::string strName)
         : m_wndView(log), m_log(log), m_strName(std::move(strName)) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
     int OnCreate() override;
     void OnClose() override;
-    void OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
-                       CMDIChildWnd* pDeactivate) override;
+    void OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate, CMDIChildWnd* pDeactivate) override;
 
     TestView m_wndView;
     bool m_bRefuseClose = false;
 
-private:
+  private:
     void OnWindowSplit() { m_log.push_back("child:split"); }
     // Sets a check mark only, never the enable state.
     void OnUpdateViewMode(CCmdUI* pCmdUI) { pCmdUI->SetRadio(pCmdUI->m_nID == ID_VIEW_HEX); }
@@ -87,7 +95,7 @@ private:
 };
 
 class TestMainFrame : public CMDIFrameWnd {
-public:
+  public:
     explicit TestMainFrame(EventLog& log) : m_log(log) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
@@ -98,7 +106,7 @@ public:
     CToolBar m_wndToolBar;
     CReBar m_wndReBar;
 
-private:
+  private:
     void OnToolsHexCalc() { m_log.push_back("main:hexcalc"); }
     void OnToolsBaseConv() { m_log.push_back("main:baseconv"); }
     static const CmdMapEntry<TestMainFrame> s_commands[];
@@ -107,12 +115,12 @@ private:
 };
 
 class TestApp : public CWinApp {
-public:
+  public:
     TestApp(IBackend& backend, EventLog& log) : CWinApp(backend), m_log(log) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
-private:
+  private:
     void OnFileOpen() { m_log.push_back("app:open"); }
     static const CmdMapEntry<TestApp> s_commands[];
 
@@ -121,7 +129,7 @@ private:
 
 /// The test program, started: main frame 128 loaded and shown, no child frame yet.
 class PlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
 
     /// Opens a child frame named strName (menu and title of resource 129); its view is
