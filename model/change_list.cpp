@@ -10,18 +10,22 @@ namespace {
 
 constexpr FileOffset kOffsetLimit = std::numeric_limits<FileOffset>::max();
 
-FileOffset RunEnd(const std::pair<const FileOffset, std::vector<std::uint8_t>>& run) {
-    return run.first + run.second.size();
-}
-
 // The bytes of run at or past end, which survive when new bytes up to end are laid over it; an
 // empty range of null pointers when none do, so it stays valid whatever happens to run.
-std::pair<const std::uint8_t*, const std::uint8_t*> TailPast(
-    const std::pair<const FileOffset, std::vector<std::uint8_t>>& run, FileOffset end) {
-    if (RunEnd(run) <= end) {
+std::pair<const std::uint8_t*, const std::uint8_t*> TailPast(const RunMap::Run& run,
+                                                             FileOffset end) {
+    if (run.End() <= end) {
         return {nullptr, nullptr};
     }
-    return {run.second.data() + (end - run.first), run.second.data() + run.second.size()};
+    return {run.bytes.data() + (end - run.start), run.bytes.data() + run.bytes.size()};
+}
+
+FileOffset CountBytes(RunMap::iterator first, RunMap::iterator last) {
+    FileOffset total = 0;
+    for (auto it = first; it != last; ++it) {
+        total += it->bytes.size();
+    }
+    return total;
 }
 
 }  // namespace
@@ -38,19 +42,19 @@ void ChangeList::SetBytes(FileOffset offset, const std::uint8_t* data, std::size
         return;
     }
     // Every run from the one touching offset to the last one starting at or before end merges
-    // with the new bytes, so that runs never touch afterwards. One descent of the tree finds
-    // them all: the runs after the first are exactly the ones absorbed.
+    // with the new bytes, so that runs never touch afterwards. One lookup finds them all: the
+    // runs after the first are exactly the ones absorbed.
     const FileOffset end = offset + count;
     const auto after = m_runs.upper_bound(offset);
     const auto first = TouchingFromBefore(after, offset);
     auto last = after;
-    while (last != m_runs.end() && last->first <= end) {
+    while (last != m_runs.end() && last->start <= end) {
         ++last;
     }
     if (first == last) {
-        m_runs.emplace_hint(last, offset, std::vector<std::uint8_t>(data, data + count));
+        m_runs.insert(after, {offset, RunBytes(data, count)});
         m_pendingBytes += count;
-    } else if (first->first <= offset) {
+    } else if (first->start <= offset) {
         ExtendRun(first, last, offset, data, count);
     } else {
         StartRun(first, last, offset, data, count);
@@ -62,10 +66,10 @@ void ChangeList::Overlay(std::uint8_t* buffer, FileOffset start, std::size_t len
     if (stop == start) {
         return;
     }
-    for (auto it = FirstRunOverlapping(start); it != m_runs.end() && it->first < stop; ++it) {
-        const FileOffset from = std::max(it->first, start);
-        const FileOffset to = std::min(RunEnd(*it), stop);
-        std::memcpy(buffer + (from - start), it->second.data() + (from - it->first), to - from);
+    for (auto it = FirstRunOverlapping(start); it != m_runs.end() && it->start < stop; ++it) {
+        const FileOffset from = std::max(it->start, start);
+        const FileOffset to = std::min(it->End(), stop);
+        std::memcpy(buffer + (from - start), it->bytes.data() + (from - it->start), to - from);
     }
 }
 
@@ -73,7 +77,7 @@ ChangeList::CommitResult ChangeList::Commit() {
     auto it = m_runs.begin();
     int writeError = 0;
     for (; it != m_runs.end(); ++it) {
-        if (!m_file.WriteAt(it->first, it->second.data(), it->second.size())) {
+        if (!m_file.WriteAt(it->start, it->bytes.data(), it->bytes.size())) {
             writeError = m_file.LastError();
             break;
         }
@@ -98,76 +102,72 @@ void ChangeList::DropFrom(FileOffset end) {
     if (m_runs.empty()) {
         return;
     }
-    auto& [start, bytes] = *m_runs.rbegin();
-    if (start + bytes.size() > end) {
-        m_pendingBytes -= start + bytes.size() - end;
-        bytes.resize(end - start);
-        bytes.shrink_to_fit();
+    RunMap::Run& last = *std::prev(m_runs.end());
+    if (last.End() > end) {
+        m_pendingBytes -= last.End() - end;
+        last.bytes.KeepFirst(end - last.start);
+        last.bytes.ShrinkToFit();
     }
 }
 
-ChangeList::Runs::iterator ChangeList::TouchingFromBefore(Runs::iterator after, FileOffset offset) {
+RunMap::iterator ChangeList::TouchingFromBefore(RunMap::iterator after, FileOffset offset) {
     if (after != m_runs.begin()) {
         const auto before = std::prev(after);
-        if (RunEnd(*before) >= offset) {
+        if (before->End() >= offset) {
             return before;
         }
     }
     return after;
 }
 
-ChangeList::Runs::const_iterator ChangeList::FirstRunOverlapping(FileOffset offset) const {
+RunMap::const_iterator ChangeList::FirstRunOverlapping(FileOffset offset) const {
     const auto after = m_runs.upper_bound(offset);
     if (after != m_runs.begin()) {
         const auto before = std::prev(after);
-        if (RunEnd(*before) > offset) {
+        if (before->End() > offset) {
             return before;
         }
     }
     return after;
 }
 
-// first starts at or before offset: its vector grows in place, which is amortised constant per
+// first starts at or before offset: its bytes grow in place, which is amortised constant per
 // byte when a run is extended one byte at a time.
-void ChangeList::ExtendRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
+void ChangeList::ExtendRun(RunMap::iterator first, RunMap::iterator last, FileOffset offset,
                            const std::uint8_t* data, FileOffset count) {
     const FileOffset end = offset + count;
-    auto& bytes = first->second;
-    const FileOffset start = first->first;
-    if (RunEnd(*first) > end) {
+    auto& bytes = first->bytes;
+    const FileOffset start = first->start;
+    if (first->End() > end) {
         // No other run can start inside first, so first is the only one touched.
-        std::copy(data, data + count, bytes.begin() + (offset - start));
+        std::memcpy(bytes.data() + (offset - start), data, count);
         return;
     }
     const FileOffset absorbed = CountBytes(first, last);
     const auto tail = TailPast(*std::prev(last), end);
-    bytes.resize(offset - start);
-    bytes.insert(bytes.end(), data, data + count);
-    bytes.insert(bytes.end(), tail.first, tail.second);
-    m_runs.erase(std::next(first), last);
+    const auto tailSize = static_cast<std::size_t>(tail.second - tail.first);
+    // The only step that can fail comes first, so running out of memory changes nothing.
+    bytes.Reserve((offset - start) + count + tailSize);
+    bytes.KeepFirst(offset - start);
+    bytes.Append(data, count);
+    bytes.Append(tail.first, tailSize);
     m_pendingBytes = m_pendingBytes - absorbed + bytes.size();
+    m_runs.erase(std::next(first), last);
 }
 
 // Every run in [first, last) starts inside (offset, end], so only the tail of the last one
 // survives next to the new bytes.
-void ChangeList::StartRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
+void ChangeList::StartRun(RunMap::iterator first, RunMap::iterator last, FileOffset offset,
                           const std::uint8_t* data, FileOffset count) {
     const FileOffset end = offset + count;
     const FileOffset absorbed = CountBytes(first, last);
     const auto tail = TailPast(*std::prev(last), end);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(count + static_cast<std::size_t>(tail.second - tail.first));
-    bytes.insert(bytes.end(), data, data + count);
-    bytes.insert(bytes.end(), tail.first, tail.second);
+    const auto tailSize = static_cast<std::size_t>(tail.second - tail.first);
+    // The only step that can fail comes first, so running out of memory changes nothing.
+    RunBytes bytes;
+    bytes.Reserve(count + tailSize);
+    bytes.Append(data, count);
+    bytes.Append(tail.first, tailSize);
     m_pendingBytes = m_pendingBytes - absorbed + bytes.size();
-    m_runs.erase(first, last);
-    m_runs.emplace_hint(last, offset, std::move(bytes));
-}
-
-FileOffset ChangeList::CountBytes(Runs::const_iterator first, Runs::const_iterator last) const {
-    FileOffset total = 0;
-    for (auto it = first; it != last; ++it) {
-        total += it->second.size();
-    }
-    return total;
+    m_runs.replace(first, last, {offset, std::move(bytes)});
 }

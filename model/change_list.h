@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "model/byte_file.h"
 #include "model/file_offset.h"
+#include "model/run_map.h"
 
 // The pending changes of one open file, laid over what is read from disk until they are saved.
 // They are kept as runs of contiguous changed bytes keyed by their first offset; runs never touch
@@ -30,7 +29,8 @@ class ChangeList {
     void SetByte(FileOffset offset, std::uint8_t value);
 
     // Records len bytes from data starting at offset, replacing what was pending there; len 0
-    // records nothing and bytes that would reach UINT64_MAX are left out.
+    // records nothing and bytes that would reach UINT64_MAX are left out. If memory runs out,
+    // here or in SetByte(), std::bad_alloc is thrown and the list is left as it was.
     void SetBytes(FileOffset offset, const std::uint8_t* data, std::size_t len);
 
     // Writes every pending value in [start, start + length) into buffer[offset - start] and
@@ -59,17 +59,14 @@ class ChangeList {
     void DropFrom(FileOffset end);
 
   private:
-    using Runs = std::map<FileOffset, std::vector<std::uint8_t>>;
-
-    Runs::iterator TouchingFromBefore(Runs::iterator after, FileOffset offset);
-    Runs::const_iterator FirstRunOverlapping(FileOffset offset) const;
-    void ExtendRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
+    RunMap::iterator TouchingFromBefore(RunMap::iterator after, FileOffset offset);
+    RunMap::const_iterator FirstRunOverlapping(FileOffset offset) const;
+    void ExtendRun(RunMap::iterator first, RunMap::iterator last, FileOffset offset,
                    const std::uint8_t* data, FileOffset count);
-    void StartRun(Runs::iterator first, Runs::iterator last, FileOffset offset,
+    void StartRun(RunMap::iterator first, RunMap::iterator last, FileOffset offset,
                   const std::uint8_t* data, FileOffset count);
-    FileOffset CountBytes(Runs::const_iterator first, Runs::const_iterator last) const;
 
     ByteFile& m_file;
-    Runs m_runs;
+    RunMap m_runs;
     FileOffset m_pendingBytes = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,11 +19,27 @@ constexpr std::size_t kWindow = 10240;
 constexpr std::size_t kInitialSize = 64 * 1024;
 constexpr int kSteps = 3000;
 
+// How often each kind of step comes, in steps per thousand; the rest are edits.
+struct Profile {
+    const char* name;
+    std::uint64_t commits;
+    std::uint64_t truncations;
+    // Single bytes only at even offsets, so they stay apart and pile up into thousands of runs
+    // that the blocks then join across many leaves of the run storage.
+    bool apart;
+};
+
+// Failure messages name the row rather than dumping its bytes.
+void PrintTo(const Profile& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // A file and its pending changes driven side by side with the plainest model of what the user
 // should see: a vector holding the file's content as edited, and a mask of the pending offsets.
 class Oracle {
   public:
-    explicit Oracle(const std::string& path) : m_list(m_file), m_engine(20240601), m_path(path) {
+    Oracle(const std::string& path, const Profile& profile)
+        : m_list(m_file), m_engine(20240601), m_path(path), m_profile(profile) {
         m_model = PatternBytes(kInitialSize, 31, kSentinel);
         m_pending.assign(kInitialSize, 0);
         if (WriteWholeFile(path, m_model)) {
@@ -34,19 +52,23 @@ class Oracle {
     // Performs one randomly chosen edit, commit or truncation; false with a reason when the file
     // refused an operation.
     ::testing::AssertionResult Step() {
-        const std::uint64_t roll = Draw(100);
-        if (roll < 2) {
+        std::uint64_t roll = Draw(1000);
+        if (roll < m_profile.commits) {
             return CommitAndCheckDisk();
         }
-        if (roll < 4) {
+        roll -= m_profile.commits;
+        if (roll < m_profile.truncations) {
             return Truncate();
         }
         if (m_model.empty()) {
             return ::testing::AssertionSuccess();
         }
-        if (roll < 50) {
+        const std::uint64_t kind = Draw(100);
+        if (m_profile.apart && kind < 90) {
+            SetByte(PickOffset() & ~FileOffset{1});
+        } else if (kind < 50) {
             SetByte(PickOffset());
-        } else if (roll < 72) {
+        } else if (kind < 72) {
             SetByte(std::min<FileOffset>(m_lastEnd, m_model.size() - 1));
         } else {
             SetBlock(PickOffset());
@@ -64,13 +86,15 @@ class Oracle {
             return ::testing::AssertionFailure() << "read " << got << " bytes at " << start;
         }
         m_list.Overlay(buffer.data(), start, buffer.size());
-        for (std::size_t i = 0; i < kWindow; ++i) {
-            const std::uint8_t expected = i < onDisk ? m_model[start + i] : kSentinel;
-            if (buffer[i] != expected) {
-                return ::testing::AssertionFailure()
-                       << "offset " << start + i << " shows " << int{buffer[i]} << ", expected "
-                       << int{expected};
-            }
+        std::vector<std::uint8_t> expected(kWindow, kSentinel);
+        std::copy_n(m_model.begin() + static_cast<std::ptrdiff_t>(std::min(start, m_model.size())),
+                    got, expected.begin());
+        if (buffer != expected) {
+            const auto [shown, wanted] =
+                std::mismatch(buffer.begin(), buffer.end(), expected.begin());
+            return ::testing::AssertionFailure()
+                   << "offset " << start + (shown - buffer.begin()) << " shows " << int{*shown}
+                   << ", expected " << int{*wanted};
         }
         return ::testing::AssertionSuccess();
     }
@@ -89,11 +113,20 @@ class Oracle {
 
     // The run count and pending byte count must equal those of the mask's maximal stretches.
     ::testing::AssertionResult CountsMatch() const {
+        // Stretches are found with memchr: a byte-by-byte walk would dominate a debug build.
         std::size_t runs = 0;
         FileOffset bytes = 0;
-        for (std::size_t i = 0; i < m_pending.size(); ++i) {
-            bytes += m_pending[i];
-            runs += m_pending[i] != 0 && (i == 0 || m_pending[i - 1] == 0) ? 1 : 0;
+        const std::uint8_t* const end = m_pending.data() + m_pending.size();
+        const std::uint8_t* at = m_pending.data();
+        while (at != end) {
+            const auto* first = static_cast<const std::uint8_t*>(std::memchr(at, 1, end - at));
+            if (first == nullptr) {
+                break;
+            }
+            const auto* past = static_cast<const std::uint8_t*>(std::memchr(first, 0, end - first));
+            at = past == nullptr ? end : past;
+            ++runs;
+            bytes += static_cast<FileOffset>(at - first);
         }
         if (m_list.RunCount() != runs || m_list.PendingBytes() != bytes) {
             return ::testing::AssertionFailure()
@@ -192,23 +225,30 @@ class Oracle {
     std::vector<FileOffset> m_edges;
     FileOffset m_lastEnd = 0;
     std::string m_path;
+    Profile m_profile;
     bool m_opened = false;
 };
 
-TEST(ModelChangeListOracle, MatchesAPlainVectorThroughEditsCommitsAndTruncations) {
+class ModelChangeListOracle : public ::testing::TestWithParam<Profile> {};
+
+TEST_P(ModelChangeListOracle, MatchesAPlainVector) {
     TempDir dir;
     const std::string path = dir.File("oracle.bin");
-    Oracle oracle(path);
+    Oracle oracle(path, GetParam());
     ASSERT_TRUE(oracle.Opened());
     for (int step = 0; step < kSteps; ++step) {
         ASSERT_TRUE(oracle.Step()) << "step " << step;
         ASSERT_TRUE(oracle.WindowsMatch()) << "step " << step;
-        if (step % 8 == 0) {
-            ASSERT_TRUE(oracle.CountsMatch()) << "step " << step;
-        }
+        ASSERT_TRUE(oracle.CountsMatch()) << "step " << step;
     }
-    ASSERT_TRUE(oracle.CountsMatch());
     ASSERT_TRUE(oracle.CommitAndCheckDisk());
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ModelChangeListOracle,
+                         ::testing::Values(Profile{"EditsCommitsAndTruncations", 20, 20, false},
+                                           Profile{"ThousandsOfRuns", 1, 3, true}),
+                         [](const ::testing::TestParamInfo<Profile>& row) {
+                             return row.param.name;
+                         });
 
 }  // namespace

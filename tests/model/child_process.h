@@ -2,7 +2,6 @@
 
 #include <grp.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
