@@ -5,6 +5,7 @@
 // Qt class here renders that state or feeds Qt's input back through the layer's entry points.
 
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -12,11 +13,10 @@
 #include "platform/qt/qt_dc.h"
 
 class QApplication;
-class QMainWindow;
 class QSettings;
 
 class QtBackend : public IBackend {
-public:
+  public:
     /// Creates the application object; argc and argv must outlive the backend.
     QtBackend(int& argc, char** argv);
     ~QtBackend() override;
@@ -49,14 +49,15 @@ public:
     /// The view font, created on first use.
     const QtViewFont& GetViewFont();
     /// The main window, or null while no main frame exists; the parent of boxes and dialogs.
-    QMainWindow* GetMainWindow() const { return m_pMainWindow; }
+    QWidget* GetMainWindow() const { return m_pMainWindow; }
 
-private:
+  private:
     QSettings& Settings();
 
     std::unique_ptr<QApplication> m_pApp;
     std::optional<QtViewFont> m_viewFont;
     std::unique_ptr<QSettings> m_pSettings;
-    QPointer<QMainWindow> m_pMainWindow;
+    QPointer<QWidget> m_pMainWindow;
     bool m_bLoopRunning = false;
+    std::optional<int> m_nQuitBeforeRun;  // Quit came before Run
 };

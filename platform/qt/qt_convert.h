@@ -9,10 +9,16 @@
 #include "platform/types.h"
 
 /// The layer's strings are UTF-8.
-inline QString ToQString(const std::string& str) { return QString::fromStdString(str); }
-inline std::string ToStdString(const QString& str) { return str.toStdString(); }
+inline QString ToQString(const std::string& str) {
+    return QString::fromStdString(str);
+}
+inline std::string ToStdString(const QString& str) {
+    return str.toStdString();
+}
 
-inline QRect ToQRect(const CRect& rc) { return {rc.left, rc.top, rc.Width(), rc.Height()}; }
+inline QRect ToQRect(const CRect& rc) {
+    return {rc.left, rc.top, rc.Width(), rc.Height()};
+}
 inline CRect ToCRect(const QRect& rc) {
     return {rc.left(), rc.top(), rc.x() + rc.width(), rc.y() + rc.height()};
 }

@@ -30,7 +30,8 @@ COLORREF QtDC::SetBkColor(COLORREF color) {
 }
 
 void QtDC::TextOut(int x, int y, std::u16string_view text) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     const int nCells = static_cast<int>(text.size());
     m_painter.fillRect(QRect(x, y, nCells * m_font.cxChar, m_font.cyChar), ToQColor(m_crBack));
     const QString str = FromUtf16(text);
@@ -46,9 +47,13 @@ void QtDC::TextOut(int x, int y, std::u16string_view text) {
     }
 }
 
-void QtDC::FillWhiteRect(const CRect& rect) { m_painter.fillRect(ToQRect(rect), Qt::white); }
+void QtDC::FillWhiteRect(const CRect& rect) {
+    m_painter.fillRect(ToQRect(rect), Qt::white);
+}
 
-CRect QtDC::GetClipBox() const { return ToCRect(m_rcClip.translated(-m_ptOrigin)); }
+CRect QtDC::GetClipBox() const {
+    return ToCRect(m_rcClip.translated(-m_ptOrigin));
+}
 
 CSize QtDC::GetTextExtent(std::u16string_view text) const {
     const QFontMetrics metrics(m_font.font);

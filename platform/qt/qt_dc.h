@@ -18,7 +18,7 @@ struct QtViewFont {
 /// Draws on a painter in the view font. Text goes into fixed cells of cxChar x cyChar so the
 /// columns line up whatever glyph a fallback font supplies.
 class QtDC : public CDC {
-public:
+  public:
     /// rcClip is the area being painted, in the painter's coordinates as they are now.
     QtDC(QPainter& painter, const QtViewFont& font, const QRect& rcClip);
 
@@ -29,7 +29,7 @@ public:
     CSize GetTextExtent(std::u16string_view text) const override;
     void SetViewportOrg(int x, int y) override;
 
-private:
+  private:
     QPainter& m_painter;
     const QtViewFont& m_font;
     QRect m_rcClip;

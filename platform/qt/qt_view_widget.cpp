@@ -1,0 +1,160 @@
+#include "platform/qt/qt_view_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "platform/frame.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_key_map.h"
+
+namespace {
+
+// One notch of an ordinary mouse wheel, in Qt's eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+CPoint ClientPointOf(const QMouseEvent& event) {
+    const QPoint pt = event.position().toPoint();
+    return {pt.x(), pt.y()};
+}
+
+CMDIFrameWnd* MainFrameOf(const CWnd& wnd) {
+    CMDIChildWnd* pChild = wnd.GetParentFrame();
+    return pChild != nullptr ? pChild->GetMDIFrame() : nullptr;
+}
+
+}  // namespace
+
+QtViewWidget::QtViewWidget(CWnd& wnd, QtBackend& backend) : m_pWnd(&wnd), m_backend(backend) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The layer decides what is erased; Qt must not clear the viewport before a paint.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    QScrollBar* pBar = verticalScrollBar();
+    connect(pBar, &QScrollBar::actionTriggered, this,
+            [this](int nAction) { OnScrollAction(nAction); });
+    connect(pBar, &QScrollBar::sliderReleased, this, [this] { OnSliderReleased(); });
+    pBar->installEventFilter(this);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { OnBlink(); });
+    RenderScrollBar();
+}
+
+void QtViewWidget::Detach() {
+    m_pWnd = nullptr;
+    m_blinkTimer.stop();
+}
+
+void QtViewWidget::RenderInvalidArea() {
+    if (m_pWnd != nullptr)
+        viewport()->update(ToQRect(m_pWnd->GetInvalidRect()));
+}
+
+bool QtViewWidget::event(QEvent* pEvent) {
+    // Tab and Backtab are keys of the view, not moves between widgets.
+    if (pEvent->type() == QEvent::KeyPress) {
+        auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if (pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab) {
+            keyPressEvent(pKey);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(pEvent);
+}
+
+bool QtViewWidget::focusNextPrevChild(bool /*bNext*/) {
+    return false;
+}
+
+bool QtViewWidget::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // The wheel turns the same way over the scroll bar as over the rows.
+    if (pWatched == verticalScrollBar() && pEvent->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(pEvent));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(pWatched, pEvent);
+}
+
+void QtViewWidget::paintEvent(QPaintEvent* pEvent) {
+    if (m_pWnd == nullptr)
+        return;
+    QPainter painter(viewport());
+    {
+        QtDC dc(painter, m_backend.GetViewFont(), pEvent->rect());
+        m_pWnd->DispatchPaint(dc);
+    }
+    painter.resetTransform();
+    if (IsCaretDrawn())
+        DrawCaret(painter);
+}
+
+void QtViewWidget::resizeEvent(QResizeEvent* /*pEvent*/) {
+    // Both the widget's and the viewport's resizes arrive here; the client area is the viewport.
+    const QSize size = viewport()->size();
+    if (m_pWnd == nullptr)
+        return;
+    const CRect rcClient = m_pWnd->GetClientRect();
+    if (rcClient.Width() == size.width() && rcClient.Height() == size.height())
+        return;
+    m_pWnd->DispatchSize(size.width(), size.height());
+}
+
+void QtViewWidget::keyPressEvent(QKeyEvent* pEvent) {
+    // Accepted whatever happens, so the main window does not offer it to the table again.
+    pEvent->accept();
+    if (m_pWnd == nullptr)
+        return;
+    if (const std::optional<TranslatedKey> key = TranslateKeyEvent(*pEvent)) {
+        CMDIFrameWnd* pFrame = MainFrameOf(*m_pWnd);
+        if (pFrame != nullptr && pFrame->TranslateAccelerator(key->nVirtKey, key->nModifiers)) {
+            return;
+        }
+        m_pWnd->OnKeyDown(key->nVirtKey, 1, 0);
+    }
+    // A handler may have closed the view; the widget lives on detached until the loop resumes.
+    for (char32_t ch : TypedCharacters(*pEvent)) {
+        if (m_pWnd == nullptr)
+            return;
+        m_pWnd->OnChar(static_cast<UINT>(ch), 1, 0);
+    }
+}
+
+void QtViewWidget::mousePressEvent(QMouseEvent* pEvent) {
+    if (m_pWnd != nullptr && pEvent->button() == Qt::LeftButton) {
+        m_pWnd->OnLButtonDown(0, ClientPointOf(*pEvent));
+    }
+}
+
+void QtViewWidget::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (m_pWnd != nullptr && pEvent->button() == Qt::LeftButton) {
+        m_pWnd->OnLButtonUp(0, ClientPointOf(*pEvent));
+    }
+}
+
+void QtViewWidget::mouseMoveEvent(QMouseEvent* pEvent) {
+    if (m_pWnd != nullptr)
+        m_pWnd->OnMouseMove(0, ClientPointOf(*pEvent));
+}
+
+void QtViewWidget::wheelEvent(QWheelEvent* pEvent) {
+    pEvent->accept();
+    if (m_pWnd == nullptr)
+        return;
+    // Fine-grained wheels send fractions of a notch; they add up to whole ones.
+    m_nWheelDelta += pEvent->angleDelta().y();
+    const int nNotches = m_nWheelDelta / kWheelNotch;
+    m_nWheelDelta -= nNotches * kWheelNotch;
+    if (nNotches != 0)
+        m_pWnd->OnMouseWheel(nNotches);
+}
+
+void QtViewWidget::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    // The layer scrolls by invalidating what changed; Qt must not move or repaint anything.
+}
