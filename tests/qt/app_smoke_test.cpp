@@ -1,0 +1,134 @@
+// The real program on the Qt backend, offscreen: it starts on a file, shows its rows, takes
+// keys through the accelerator table, and reports the caret and the size in the status bar.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/child_frame.h"
+#include "app/editor_app.h"
+#include "app/main_frame.h"
+#include "platform/qt/qt_backend.h"
+#include "view/view_font.h"
+
+namespace {
+
+QtBackend* g_pBackend = nullptr;
+std::filesystem::path g_home;
+
+class AppSmoke : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_path = (g_home / "sample.bin").string();
+        std::ofstream(m_path, std::ios::binary)
+            << std::string("Hello, Octopad!") + std::string(200, '\0');
+        m_argv = {"octopad", m_path.c_str()};
+        m_pApp = std::make_unique<CEditorApp>(*g_pBackend);
+        m_pApp->ParseCommandLine(2, m_argv.data());
+        ASSERT_TRUE(m_pApp->InitInstance());
+        Settle();
+    }
+    void TearDown() override {
+        if (m_pApp->m_pMainWnd != nullptr && m_pApp->m_pMainWnd->IsWindowCreated()) {
+            m_pApp->m_pMainWnd->DestroyWindow();
+        }
+        Settle();
+        m_pApp->ExitInstance();
+        m_pApp.reset();
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
+    QWidget* MainWindow() { return g_pBackend->GetMainWindow(); }
+    QAbstractScrollArea* ViewWidget() {
+        auto* pArea = MainWindow()->findChild<QMdiArea*>();
+        if (pArea == nullptr || pArea->activeSubWindow() == nullptr)
+            return nullptr;
+        return qobject_cast<QAbstractScrollArea*>(pArea->activeSubWindow()->widget());
+    }
+    std::string Panes() {
+        std::string text;
+        for (QLabel* pLabel : MainWindow()->findChild<QStatusBar*>()->findChildren<QLabel*>()) {
+            text += pLabel->text().toStdString() + "|";
+        }
+        return text;
+    }
+    std::string m_path;
+    std::vector<const char*> m_argv;
+    std::unique_ptr<CEditorApp> m_pApp;
+};
+
+TEST_F(AppSmoke, StartsOnTheFileAndPaintsItsRows) {
+    QAbstractScrollArea* pView = ViewWidget();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_GT(pView->viewport()->width(), 0);
+    const QImage image = pView->viewport()->grab().toImage();
+    // The first row holds text: some dark pixels; the row below the data is white.
+    int nDark = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < image.width() / 2; ++x)
+            nDark += qGray(image.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(nDark, 50);
+    const int yBlank = 15 * g_cyChar + g_cyChar / 2;  // 215 bytes fill rows 0 to 13
+    ASSERT_LT(yBlank, image.height());
+    EXPECT_EQ(image.pixel(image.width() / 3, yBlank), qRgb(255, 255, 255));
+    EXPECT_NE(Panes().find("Offset: 00000000"), std::string::npos) << Panes();
+    EXPECT_NE(Panes().find("File size: 000000D7h"), std::string::npos) << Panes();
+    EXPECT_EQ(MainWindow()->windowTitle().toStdString().rfind("Octopad - " + m_path, 0), 0u);
+}
+
+TEST_F(AppSmoke, KeysMoveTheCaretAndSwitchTheMode) {
+    QAbstractScrollArea* pView = ViewWidget();
+    ASSERT_NE(pView, nullptr);
+    auto* pFrame = static_cast<CChildFrame*>(m_pApp->GetMainFrame()->MDIGetActive());
+    QTest::keyClick(pView, Qt::Key_Right);
+    QTest::keyClick(pView, Qt::Key_Down);
+    EXPECT_EQ(pFrame->m_wndView.m_nCaret, 17u);
+    EXPECT_NE(Panes().find("Offset: 00000011"), std::string::npos) << Panes();
+    QTest::keyClick(pView, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(pFrame->m_wndView.m_nMode, 3);  // decimal
+    QTest::keyClicks(pView, "1");             // the hundreds digit of byte 17 (0)
+    EXPECT_EQ(pFrame->m_wndView.m_pWindow[17], 100);
+    QTest::keyClick(pView, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pFrame->m_wndView.m_pWindow[17], 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char pattern[] = "/tmp/octopad-app-qt-XXXXXX";
+    g_home = ::mkdtemp(pattern);
+    std::filesystem::create_directories(g_home / "config");
+    std::filesystem::create_directories(g_home / "runtime");
+    std::filesystem::permissions(g_home / "runtime", std::filesystem::perms::owner_all);
+    ::setenv("XDG_CONFIG_HOME", (g_home / "config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (g_home / "runtime").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    int nResult = 0;
+    {
+        QtBackend backend(argc, argv);
+        g_pBackend = &backend;
+        QApplication::setCursorFlashTime(60000);
+        nResult = RUN_ALL_TESTS();
+        g_pBackend = nullptr;
+    }
+    std::filesystem::remove_all(g_home);
+    return nResult;
+}
