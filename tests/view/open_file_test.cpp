@@ -40,9 +40,7 @@ TEST(OpenFile, WhatCannotBeOpenedSaysSoOnce) {
 
 TEST(OpenFile, UnwritableFileOpensReadOnlyAndSaysSoAfterThePaintIsScheduled) {
     TempDir dir;
-    ASSERT_TRUE(WriteWholeFile(dir.File("ro"), {1, 2, 3}));
-    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
-    ASSERT_EQ(chmod(dir.File("ro").c_str(), 0444), 0);
+    ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", {1, 2, 3}));
     struct Report {
         bool bOpened, bReadOnly, bInvalidBeforeBox, bRightBox;
     };

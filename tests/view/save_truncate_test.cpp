@@ -185,9 +185,7 @@ TEST_F(SaveTruncate, EmptyFileIsNeverLengthened) {
 
 TEST(ReadOnlyFile, TakesNavigationRefusesTypingAndCannotBeTruncated) {
     TempDir dir;
-    ASSERT_TRUE(WriteWholeFile(dir.File("ro"), Ramp(100)));
-    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
-    ASSERT_EQ(chmod(dir.File("ro").c_str(), 0444), 0);
+    ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", Ramp(100)));
     struct Report {
         bool bOpened, bMoved, bUnchanged, bTruncateDisabled, bSaveDisabled;
     };

@@ -1,6 +1,7 @@
 #include "temp_dir.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -47,4 +48,10 @@ std::vector<std::uint8_t> PatternBytes(std::size_t count, std::uint64_t seed, st
         }
     }
     return bytes;
+}
+
+bool WriteReadOnlyFile(const TempDir& dir, const std::string& name,
+                       const std::vector<std::uint8_t>& bytes) {
+    return WriteWholeFile(dir.File(name), bytes) && ::chmod(dir.Path().c_str(), 0755) == 0 &&
+           ::chmod(dir.File(name).c_str(), 0444) == 0;
 }

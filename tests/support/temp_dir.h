@@ -34,3 +34,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // Bytes that look random but are the same on every run, so a failure can be reproduced; none of
 // them is avoid, so a buffer filled with avoid shows exactly which bytes a read did not reach.
 std::vector<std::uint8_t> PatternBytes(std::size_t count, std::uint64_t seed, std::uint8_t avoid);
+
+// Writes bytes as a file of dir that only its owner's rights could write: mode 0444 in a folder
+// others may enter, so that an unprivileged child process can open it, but only for reading.
+bool WriteReadOnlyFile(const TempDir& dir, const std::string& name,
+                       const std::vector<std::uint8_t>& bytes);
