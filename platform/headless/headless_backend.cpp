@@ -1,11 +1,13 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/afx_ids.h"
 #include "platform/cmd_target.h"
 #include "platform/headless/headless_dc.h"
 #include "platform/headless/headless_peers.h"
+#include "platform/key_dispatch.h"
 #include "platform/keys.h"
 
 namespace {
@@ -135,17 +137,8 @@ void HeadlessBackend::PaintWindow(CWnd& wnd, const CRect& rcClip) {
 void HeadlessBackend::SendKey(UINT nVirtKey, UINT nModifiers, char32_t chChar) {
     const bool bControlWas = m_bControlDown;
     m_bControlDown = (nModifiers & MOD_CONTROL) != 0;
-    const bool bConsumed =
-        m_pMainFrame != nullptr && m_pMainFrame->TranslateAccelerator(nVirtKey, nModifiers);
-    CWnd* pFocus = m_pFocus;
-    if (!bConsumed && pFocus != nullptr) {
-        pFocus->OnKeyDown(nVirtKey, 1, 0);
-        // Control and Alt combinations type nothing; the key-down handler may have closed the
-        // window, in which case the character has no receiver.
-        const bool bTypes = chChar != 0 && (nModifiers & (MOD_CONTROL | MOD_ALT)) == 0;
-        if (bTypes && m_pFocus == pFocus)
-            pFocus->OnChar(static_cast<UINT>(chChar), 1, 0);
-    }
+    const std::u32string chars = chChar != 0 ? std::u32string(1, chChar) : std::u32string();
+    DispatchKeyPress(m_pMainFrame, m_pFocus, nVirtKey, nModifiers, chars);
     m_bControlDown = bControlWas;
 }
 

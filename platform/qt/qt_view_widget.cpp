@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "platform/frame.h"
+#include "platform/key_dispatch.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dc.h"
@@ -111,19 +112,9 @@ void QtViewWidget::keyPressEvent(QKeyEvent* pEvent) {
     pEvent->accept();
     if (m_pWnd == nullptr)
         return;
-    if (const std::optional<TranslatedKey> key = TranslateKeyEvent(*pEvent)) {
-        CMDIFrameWnd* pFrame = MainFrameOf(*m_pWnd);
-        if (pFrame != nullptr && pFrame->TranslateAccelerator(key->nVirtKey, key->nModifiers)) {
-            return;
-        }
-        m_pWnd->OnKeyDown(key->nVirtKey, 1, 0);
-    }
-    // A handler may have closed the view; the widget lives on detached until the loop resumes.
-    for (char32_t ch : TypedCharacters(*pEvent)) {
-        if (m_pWnd == nullptr)
-            return;
-        m_pWnd->OnChar(static_cast<UINT>(ch), 1, 0);
-    }
+    const std::optional<TranslatedKey> key = TranslateKeyEvent(*pEvent);
+    DispatchKeyPress(MainFrameOf(*m_pWnd), m_pWnd, key ? key->nVirtKey : 0,
+                     key ? key->nModifiers : 0, TypedCharacters(*pEvent));
 }
 
 void QtViewWidget::mousePressEvent(QMouseEvent* pEvent) {
