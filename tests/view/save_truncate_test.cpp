@@ -163,8 +163,10 @@ TEST_F(SaveTruncate, TruncateDropsChangesAndUndoRecordsPastTheCutAndBringsTheVie
     View().m_nSelAnchor = 10;
     View().m_nSelEnd = 95000;
     m_host.Paint(View());
-    View().OnVScroll(SB_THUMBTRACK, SCROLL_RANGE);  // look at the end of the file
-    Truncate(20);
+    View().m_nCaret = 20;
+    View().OnVScroll(SB_THUMBTRACK, SCROLL_RANGE);  // look at the end, far from the caret
+    m_host.m_backend.QueueMessageBoxAnswer(IDYES);
+    m_host.m_backend.SendCommand(ID_EDIT_TRUNCATE);
     EXPECT_EQ(View().m_nFileSize, 21u);
     EXPECT_EQ(View().m_nTop, 16u);
     EXPECT_EQ(View().m_nSelEnd, 21u);
@@ -173,7 +175,7 @@ TEST_F(SaveTruncate, TruncateDropsChangesAndUndoRecordsPastTheCutAndBringsTheVie
     std::vector<std::uint8_t> expected(m_bytes.begin(), m_bytes.begin() + 21);
     expected[10] = 'a';
     EXPECT_EQ(ReadWholeFile(m_path), expected);  // the change past the cut did not lengthen it
-    EXPECT_EQ(RowOf(View(), 0).substr(0, 8), u"00000010");
+    EXPECT_EQ(RowOf(View(), 0).substr(0, 25), u"00000010  71 78 7F 86 8D ");  // read anew
 }
 
 TEST_F(SaveTruncate, EmptyFileIsNeverLengthened) {
