@@ -46,6 +46,8 @@ ViewFont HeadlessBackend::CreateViewFont() {
 int HeadlessBackend::MessageBox(const MessageBoxRequest& request) {
     m_shownBoxes.push_back(request);
     ++m_nModalDepth;
+    if (m_boxObserver)
+        m_boxObserver(request);
     int nAnswer = (request.nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     if (!m_answers.empty()) {
         nAnswer = m_answers.front();

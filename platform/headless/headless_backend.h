@@ -85,6 +85,10 @@ class HeadlessBackend : public IBackend {
     /// The next message box returns this button; unscripted boxes return IDOK for an OK box
     /// and IDCANCEL for a question.
     void QueueMessageBoxAnswer(int nButton) { m_answers.push_back(nButton); }
+    /// Calls fn while each box is shown, so a test can look at the program behind it.
+    void SetMessageBoxObserver(std::function<void(const MessageBoxRequest&)> fn) {
+        m_boxObserver = std::move(fn);
+    }
     /// The next open dialog returns this path (nothing: cancelled).
     void QueueOpenFileName(std::optional<std::string> path) { m_openNames.push_back(path); }
     /// Runs fn while a modal box is active, as if a dialog were up.
@@ -135,6 +139,7 @@ class HeadlessBackend : public IBackend {
 
   private:
     std::deque<int> m_answers;
+    std::function<void(const MessageBoxRequest&)> m_boxObserver;
     std::deque<std::optional<std::string>> m_openNames;
     std::vector<MessageBoxRequest> m_shownBoxes;
     std::deque<std::function<void()>> m_posted;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "child_process.h"
+#include "platform/keys.h"
+#include "res/resource.h"
 #include "temp_dir.h"
 #include "view_host.h"
 
@@ -38,32 +40,48 @@ TEST(OpenFile, WhatCannotBeOpenedSaysSoOnce) {
     }
 }
 
-TEST(OpenFile, UnwritableFileOpensReadOnlyAndSaysSoAfterThePaintIsScheduled) {
+// Root may write any file, so the read-only case runs as an unprivileged child process.
+TEST(ReadOnlyFile, OpensSayingSoAfterThePaintIsScheduledAndTakesOnlyNavigation) {
     TempDir dir;
-    ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", {1, 2, 3}));
+    ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", std::vector<std::uint8_t>(100, 0x33)));
     struct Report {
-        bool bOpened, bReadOnly, bInvalidBeforeBox, bRightBox;
+        bool bOpened, bRightBox, bPaintScheduledBeforeBox, bMoved, bUnchanged, bTruncateDisabled,
+            bSaveDisabled;
     };
     const auto report = RunInChild([&] {
         Report r{};
         if (!BecomeUnprivileged())
             return r;
         ViewHost host;
-        HostChildFrame* pFrame = host.Open(dir.File("ro"));
-        r.bOpened = pFrame != nullptr;
-        if (!r.bOpened)
-            return r;
-        r.bReadOnly = pFrame->m_wndView.m_bReadOnly;
+        CByteView* pView = nullptr;
+        host.m_backend.SetMessageBoxObserver([&](const MessageBoxRequest&) {
+            r.bPaintScheduledBeforeBox = pView && !pView->GetInvalidRect().IsRectEmpty();
+        });
+        host.m_frame.CreateNewChild([] { return std::make_unique<HostChildFrame>(); },
+                                    IDR_BYTEFRAME);
+        auto* pFrame = static_cast<HostChildFrame*>(host.m_frame.MDIGetActive());
+        pView = &pFrame->m_wndView;
+        host.m_backend.ResizeView(*pView, 800, 160);
+        host.m_backend.PaintAll();
+        r.bOpened = pView->OpenFile(dir.File("ro")) && pView->m_bReadOnly;
         const auto& boxes = host.m_backend.GetShownBoxes();
         r.bRightBox = boxes.size() == 1 && boxes[0].strText == "File is opened in read-only mode!";
-        r.bInvalidBeforeBox = !pFrame->m_wndView.GetInvalidRect().IsRectEmpty();
+        host.m_backend.SendKey(VK_DOWN);
+        host.m_backend.SendChar(U'7');
+        r.bMoved = pView->m_nCaret == 16;
+        r.bUnchanged = !pView->HasPendingChanges() && pView->m_pWindow[16] == 0x33;
+        r.bTruncateDisabled = !QueryCommandState(host.m_frame, ID_EDIT_TRUNCATE).bEnabled;
+        r.bSaveDisabled = !QueryCommandState(host.m_frame, ID_FILE_SAVE).bEnabled;
         return r;
     });
     ASSERT_TRUE(report.has_value());
     EXPECT_TRUE(report->bOpened);
-    EXPECT_TRUE(report->bReadOnly);
     EXPECT_TRUE(report->bRightBox);
-    EXPECT_TRUE(report->bInvalidBeforeBox);
+    EXPECT_TRUE(report->bPaintScheduledBeforeBox);
+    EXPECT_TRUE(report->bMoved);
+    EXPECT_TRUE(report->bUnchanged);
+    EXPECT_TRUE(report->bTruncateDisabled);
+    EXPECT_TRUE(report->bSaveDisabled);
 }
 
 TEST(OpenFile, EmptyFileOpensWithBlankRows) {

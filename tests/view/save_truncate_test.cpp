@@ -185,35 +185,4 @@ TEST_F(SaveTruncate, EmptyFileIsNeverLengthened) {
     EXPECT_TRUE(ReadWholeFile(m_path).empty());
 }
 
-TEST(ReadOnlyFile, TakesNavigationRefusesTypingAndCannotBeTruncated) {
-    TempDir dir;
-    ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", Ramp(100)));
-    struct Report {
-        bool bOpened, bMoved, bUnchanged, bTruncateDisabled, bSaveDisabled;
-    };
-    const auto report = RunInChild([&] {
-        Report r{};
-        if (!BecomeUnprivileged())
-            return r;
-        ViewHost host;
-        HostChildFrame* pFrame = host.Open(dir.File("ro"));
-        r.bOpened = pFrame != nullptr && pFrame->m_wndView.m_bReadOnly;
-        if (!r.bOpened)
-            return r;
-        host.m_backend.SendKey(VK_DOWN);
-        host.m_backend.SendChar(U'7');
-        r.bMoved = pFrame->m_wndView.m_nCaret == 16;
-        r.bUnchanged = !pFrame->m_wndView.HasPendingChanges();
-        r.bTruncateDisabled = !QueryCommandState(host.m_frame, ID_EDIT_TRUNCATE).bEnabled;
-        r.bSaveDisabled = !QueryCommandState(host.m_frame, ID_FILE_SAVE).bEnabled;
-        return r;
-    });
-    ASSERT_TRUE(report.has_value());
-    EXPECT_TRUE(report->bOpened);
-    EXPECT_TRUE(report->bMoved);
-    EXPECT_TRUE(report->bUnchanged);
-    EXPECT_TRUE(report->bTruncateDisabled);
-    EXPECT_TRUE(report->bSaveDisabled);
-}
-
 }  // namespace
