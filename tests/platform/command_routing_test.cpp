@@ -28,7 +28,7 @@ const RoutingCase kRoutingCases[] = {
     {"UpdateHandlerDisables", true, ID_EDIT_PASTE, false, nullptr},
     {"UpdateSettingOnlyTheMarkFallsBackToHandled", true, ID_VIEW_HEX, true, "view:hex"},
     {"UpdateSettingOnlyTheMarkWithoutHandler", true, ID_EDIT_REPLACE, false, nullptr},
-    {"NobodyHandles", true, ID_FILE_NEW, false, nullptr},
+    {"NobodyHandles", true, ID_FILE_SAVE, false, nullptr},
     {"NoChild_ApplicationCommand", false, ID_FILE_OPEN, true, "app:open"},
     {"NoChild_MainFrameTakesSharedCommand", false, ID_TOOLS_HEXCALC, true, "main:hexcalc"},
     {"NoChild_ViewCommandIsDisabled", false, ID_EDIT_COPY, false, nullptr},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/headless/headless_peers.h"
 #include "res/resource.h"
@@ -165,12 +166,13 @@ TEST_F(PlatformTest, MessageStringIsDroppedWhileADialogIsUp) {
 
 TEST_F(PlatformTest, StatusPanesStartWithTheirIndicatorText) {
     const CStatusBar& bar = m_frame.m_wndStatusBar;
-    ASSERT_EQ(bar.GetCount(), 3);
+    const int nPanes = static_cast<int>(std::size(TestMainFrame::s_indicators));
+    ASSERT_EQ(bar.GetCount(), nPanes);
     EXPECT_EQ(bar.GetPaneText(1), std::string(39, ' '));
     EXPECT_EQ(bar.GetPaneText(2), "CAP");
     EXPECT_EQ(m_backend.GetPaneText(2), "CAP");
 
-    EXPECT_FALSE(m_frame.m_wndStatusBar.SetPaneText(3, "no such pane"));
+    EXPECT_FALSE(m_frame.m_wndStatusBar.SetPaneText(nPanes, "no such pane"));
     EXPECT_TRUE(m_frame.m_wndStatusBar.SetPaneText(1, "File size: 00000400h"));
     EXPECT_EQ(m_backend.GetPaneText(1), "File size: 00000400h");
 }

@@ -23,21 +23,6 @@
 
 namespace {
 
-QStringList MenuTitles(const QMenuBar& bar) {
-    QStringList titles;
-    for (const QAction* pAction : bar.actions())
-        titles << pAction->text();
-    return titles;
-}
-
-QStringList ResourceTitles(UINT nID) {
-    QStringList titles;
-    for (const MenuItemDef& item : LoadMenuResource(nID)) {
-        titles << QString::fromStdString(item.strCaption);
-    }
-    return titles;
-}
-
 /// The items of menu resource nMenu's popup that holds command nID (none when no popup does).
 std::vector<MenuItemDef> ResourcePopupWith(UINT nMenu, UINT nID) {
     for (const MenuItemDef& popup : LoadMenuResource(nMenu)) {
@@ -90,14 +75,15 @@ class QtFramesTest : public ::testing::Test {
 TEST_F(QtFramesTest, MenuBarFollowsWhetherAChildFrameIsActive) {
     EXPECT_EQ(MenuTitles(MenuBar()), ResourceTitles(IDR_MAINFRAME));
 
-    QtTestChildFrame* pChild = m_program.OpenChild("a.bin");
+    TestChildFrame* pChild = m_program.OpenChild("a.bin");
     ASSERT_NE(pChild, nullptr);
     EXPECT_EQ(MenuTitles(MenuBar()), ResourceTitles(IDR_BYTEFRAME));
+    m_program.m_log.clear();
 
     // The close box asks the frame, which closes, and the main frame's menu comes back.
     QMdiSubWindow* pWindow = m_program.MainWindow().GetMdiArea().subWindowList().constFirst();
     pWindow->close();
-    EXPECT_EQ(m_program.m_log, EventLog{"child:close a.bin"});
+    EXPECT_EQ(m_program.m_log, (EventLog{"a.bin:close", "a.bin-"}));
     EXPECT_TRUE(m_program.m_frame.GetChildFrames().empty());
     EXPECT_EQ(MenuTitles(MenuBar()), ResourceTitles(IDR_MAINFRAME));
     QTest::qWait(1);
@@ -106,6 +92,7 @@ TEST_F(QtFramesTest, MenuBarFollowsWhetherAChildFrameIsActive) {
 
 TEST_F(QtFramesTest, PopupTakesItsItemsStateWhenItDropsDown) {
     ASSERT_NE(m_program.OpenChild("a.bin"), nullptr);
+    m_program.m_log.clear();
     QMenu* pEdit = PopupWith(MenuBar(), ID_EDIT_UNDO);
     QMenu* pView = PopupWith(MenuBar(), ID_VIEW_HEX);
     ASSERT_TRUE(pEdit != nullptr && pView != nullptr);
@@ -133,12 +120,12 @@ TEST_F(QtFramesTest, PopupTakesItsItemsStateWhenItDropsDown) {
 
     pUndo->trigger();
     QTest::qWait(1);
-    EXPECT_EQ(m_program.m_log, EventLog{ViewCommand(ID_EDIT_UNDO)});
+    EXPECT_EQ(m_program.m_log, EventLog{"view:undo"});
 }
 
 TEST_F(QtFramesTest, WindowPopupListsTheChildFramesAndActivatesTheChosenOne) {
-    QtTestChildFrame* pFirst = m_program.OpenChild("first.bin");
-    QtTestChildFrame* pSecond = m_program.OpenChild("second.bin");
+    TestChildFrame* pFirst = m_program.OpenChild("first.bin");
+    TestChildFrame* pSecond = m_program.OpenChild("second.bin");
     ASSERT_EQ(m_program.m_frame.MDIGetActive(), pSecond);
     QMenu* pWindow = PopupWith(MenuBar(), ID_WINDOW_CASCADE);
     ASSERT_NE(pWindow, nullptr);
@@ -178,6 +165,7 @@ TEST_F(QtFramesTest, ToolbarHasTheResourcesButtonsKeptUpToDateWhileIdle) {
 
     // With a child open, undo is handled (by the view) and save by nobody.
     ASSERT_NE(m_program.OpenChild("a.bin"), nullptr);
+    m_program.m_log.clear();
     QAction* pUndo = ActionOf(bar, ID_EDIT_UNDO);
     QAction* pSave = ActionOf(bar, ID_FILE_SAVE);
     ASSERT_TRUE(pUndo != nullptr && pSave != nullptr);
@@ -185,13 +173,13 @@ TEST_F(QtFramesTest, ToolbarHasTheResourcesButtonsKeptUpToDateWhileIdle) {
 
     pUndo->trigger();
     QTest::qWait(1);
-    EXPECT_EQ(m_program.m_log, EventLog{ViewCommand(ID_EDIT_UNDO)});
+    EXPECT_EQ(m_program.m_log, EventLog{"view:undo"});
 }
 
 TEST_F(QtFramesTest, StatusPanesAreSizedForTheirIndicatorsAndShowTheirText) {
     QStatusBar& bar = *m_program.MainWindow().statusBar();
     const QList<QLabel*> labels = bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(labels.size(), static_cast<qsizetype>(std::size(QtTestMainFrame::s_indicators)));
+    ASSERT_EQ(labels.size(), static_cast<qsizetype>(std::size(TestMainFrame::s_indicators)));
     const QString strFileSize = QString::fromStdString(LoadResString(ID_INDICATOR_FILESIZE));
     const auto sizePane = std::find_if(labels.begin(), labels.end(), [&](const QLabel* pLabel) {
         return pLabel->text() == strFileSize;

@@ -25,7 +25,7 @@ QAction* FindMenuTitle(QMenuBar& bar, const QString& title) {
 int SaveScreenshot(const std::string& strPath) {
     QtTestProgram program;
     program.OpenChild("first.bin");
-    QtTestChildFrame* pSecond = program.OpenChild("second.bin");
+    TestChildFrame* pSecond = program.OpenChild("second.bin");
     if (pSecond == nullptr)
         return 1;
     pSecond->m_wndView.CreateSolidCaret(8, 15);

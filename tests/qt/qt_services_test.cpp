@@ -33,6 +33,7 @@ void WhenModalIsUp(std::function<void(T&)> fn) {
 
 TEST(QtSettings, IntegersRoundTripUnderTheOrganisationAndApplication) {
     g_pBackend->SetSettingsPath("Octopad Test Org", "Settings Test");
+    QSettings(QStringLiteral("Octopad Test Org"), QStringLiteral("Settings Test")).clear();
     EXPECT_EQ(g_pBackend->GetProfileInt("Settings", "left", -7), -7) << "absent";
     g_pBackend->WriteProfileInt("Settings", "left", 42);
     EXPECT_EQ(g_pBackend->GetProfileInt("Settings", "left", -7), 42);

@@ -7,11 +7,10 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
-#include <optional>
+#include <iterator>
 
 #include "platform/keys.h"
 #include "platform/qt/qt_view_widget.h"
-#include "platform/resources.h"
 #include "tests/qt/qt_test_program.h"
 
 namespace {
@@ -21,15 +20,19 @@ class QtViewTest : public ::testing::Test {
     void SetUp() override {
         m_pChild = m_program.OpenChild("view.bin");
         ASSERT_NE(m_pChild, nullptr);
+        View().m_strRowText = kRowText;
+        std::copy(std::begin(kRowColors), std::end(kRowColors), std::begin(View().m_rowColors));
+        View().m_bCanPaste = true;
+        m_program.m_log.clear();
     }
 
-    QtTestView& View() { return m_pChild->m_wndView; }
+    TestView& View() { return m_pChild->m_wndView; }
     QtViewWidget& Widget() { return QtTestProgram::ViewWidgetOf(*m_pChild); }
     /// The viewport as it shows now, after every pending paint.
     QImage Grab() { return Widget().viewport()->grab().toImage(); }
 
     QtTestProgram m_program;
-    QtTestChildFrame* m_pChild = nullptr;
+    TestChildFrame* m_pChild = nullptr;
 };
 
 QColor ToQColor(COLORREF color) {
@@ -88,19 +91,10 @@ struct KeyCase {
     Qt::Key nQtKey;
     Qt::KeyboardModifiers mods;
     const char16_t* pszText;  // what Qt on X11 attaches to the key
+    const char* szRan;        // the command the accelerator table makes of it, or null
     UINT nVirtKey;            // 0: a key the layer has no code for
-    UINT nModifiers;
     std::vector<UINT> chars;  // what OnChar gets when the key is not an accelerator
 };
-
-/// The command the accelerator table gives the key, if any.
-std::optional<UINT> AcceleratorOf(UINT nVirtKey, UINT nModifiers) {
-    for (const AccelDef& accel : LoadAcceleratorResource(IDR_MAINFRAME)) {
-        if (accel.nVirtKey == nVirtKey && accel.nModifiers == nModifiers)
-            return accel.nCommand;
-    }
-    return std::nullopt;
-}
 
 /// The keys the view got, without the modifier keys pressed on the way.
 std::vector<UINT> KeysWithoutModifiers(const std::vector<UINT>& keys) {
@@ -120,9 +114,8 @@ TEST_P(QtKeyTest, KeyGoesToTheTableOrToTheView) {
     QTest::sendKeyEvent(QTest::Click, &Widget(), key.nQtKey, QString::fromUtf16(key.pszText),
                         key.mods);
 
-    const std::optional<UINT> nCommand = AcceleratorOf(key.nVirtKey, key.nModifiers);
-    if (nCommand) {
-        EXPECT_EQ(m_program.m_log, EventLog{ViewCommand(*nCommand)});
+    if (key.szRan != nullptr) {
+        EXPECT_EQ(m_program.m_log, EventLog{key.szRan});
         EXPECT_TRUE(KeysWithoutModifiers(View().m_keys).empty());
         EXPECT_TRUE(View().m_chars.empty());
     } else {
@@ -135,37 +128,37 @@ TEST_P(QtKeyTest, KeyGoesToTheTableOrToTheView) {
 }
 
 const KeyCase kKeyCases[] = {
-    {"Right", Qt::Key_Right, Qt::NoModifier, u"", VK_RIGHT, MOD_NONE, {}},
-    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, u"", VK_NEXT, MOD_NONE, {}},
-    {"Letter", Qt::Key_A, Qt::NoModifier, u"a", 'A', MOD_NONE, {'a'}},
-    {"ShiftedLetter", Qt::Key_A, Qt::ShiftModifier, u"A", 'A', MOD_SHIFT, {'A'}},
-    {"Digit", Qt::Key_7, Qt::NoModifier, u"7", '7', MOD_NONE, {'7'}},
-    {"KeyWithoutCode", Qt::Key_Eacute, Qt::NoModifier, u"\u00e9", 0, MOD_NONE, {0xE9}},
-    {"ControlLetterTypesNothing", Qt::Key_E, Qt::ControlModifier, u"\u0005", 'E', MOD_CONTROL, {}},
-    {"ControlWIsNotTheCloseShortcut",
-     Qt::Key_W,
-     Qt::ControlModifier,
-     u"\u0017",
-     'W',
-     MOD_CONTROL,
-     {}},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", VK_TAB, MOD_NONE, {'\t'}},
-    {"BacktabIsShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, u"", VK_TAB, MOD_SHIFT, {}},
-    {"Return", Qt::Key_Return, Qt::NoModifier, u"\r", VK_RETURN, MOD_NONE, {'\r'}},
-    {"DeleteTypesNothing", Qt::Key_Delete, Qt::NoModifier, u"\u007f", VK_DELETE, MOD_NONE, {}},
-    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", VK_BACK, MOD_NONE, {'\b'}},
-    {"F1", Qt::Key_F1, Qt::NoModifier, u"", VK_F1, MOD_NONE, {}},
-    {"F3Accelerator", Qt::Key_F3, Qt::NoModifier, u"", VK_F3, MOD_NONE, {}},
-    {"ControlZAccelerator", Qt::Key_Z, Qt::ControlModifier, u"\u001a", 'Z', MOD_CONTROL, {}},
+    {"Right", Qt::Key_Right, Qt::NoModifier, u"", nullptr, VK_RIGHT, {}},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, u"", nullptr, VK_NEXT, {}},
+    {"Letter", Qt::Key_A, Qt::NoModifier, u"a", nullptr, 'A', {'a'}},
+    {"ShiftedLetter", Qt::Key_A, Qt::ShiftModifier, u"A", nullptr, 'A', {'A'}},
+    {"Digit", Qt::Key_7, Qt::NoModifier, u"7", nullptr, '7', {'7'}},
+    {"KeyWithoutCode", Qt::Key_Eacute, Qt::NoModifier, u"\u00e9", nullptr, 0, {0xE9}},
+    {"ControlLetterTypesNothing", Qt::Key_E, Qt::ControlModifier, u"\u0005", nullptr, 'E', {}},
+    {"ControlWIsNotTheCloseShortcut", Qt::Key_W, Qt::ControlModifier, u"\u0017", nullptr, 'W', {}},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", nullptr, VK_TAB, {'\t'}},
+    {"BacktabIsShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, u"", nullptr, VK_TAB, {}},
+    {"Return", Qt::Key_Return, Qt::NoModifier, u"\r", nullptr, VK_RETURN, {'\r'}},
+    {"DeleteTypesNothing", Qt::Key_Delete, Qt::NoModifier, u"\u007f", nullptr, VK_DELETE, {}},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b", nullptr, VK_BACK, {'\b'}},
+    {"F1", Qt::Key_F1, Qt::NoModifier, u"", nullptr, VK_F1, {}},
+    {"F3Accelerator", Qt::Key_F3, Qt::NoModifier, u"", "view:findnext", VK_F3, {}},
+    {"ControlZAccelerator", Qt::Key_Z, Qt::ControlModifier, u"\u001a", "view:undo", 'Z', {}},
     {"ControlShiftZAccelerator",
      Qt::Key_Z,
      Qt::ControlModifier | Qt::ShiftModifier,
      u"\u001a",
+     "view:redo",
      'Z',
-     MOD_CONTROL | MOD_SHIFT,
      {}},
-    {"AltBackspaceAccelerator", Qt::Key_Backspace, Qt::AltModifier, u"\b", VK_BACK, MOD_ALT, {}},
-    {"ShiftInsertAccelerator", Qt::Key_Insert, Qt::ShiftModifier, u"", VK_INSERT, MOD_SHIFT, {}},
+    {"AltBackspaceAccelerator",
+     Qt::Key_Backspace,
+     Qt::AltModifier,
+     u"\b",
+     "view:undo",
+     VK_BACK,
+     {}},
+    {"ShiftInsertAccelerator", Qt::Key_Insert, Qt::ShiftModifier, u"", "view:paste", VK_INSERT, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, QtKeyTest, ::testing::ValuesIn(kKeyCases),
@@ -173,24 +166,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, QtKeyTest, ::testing::ValuesIn(kKeyCases),
                              return std::string(row.param.szName);
                          });
 
-TEST_F(QtViewTest, ScrollBarShowsTheLayerAndReportsTheUsersActions) {
+// Showing the layer's scroll state and the thumb drag are part of the contract suite; the
+// clicks on the bar's other parts are reported without moving the thumb.
+TEST_F(QtViewTest, ScrollBarClicksAreReportedAndLeaveTheThumbToTheView) {
     View().SetScrollRange(SB_VERT, 0, 500, true);
-    View().SetScrollPos(SB_VERT, 120, true);
+    View().SetScrollPos(SB_VERT, 300, true);
     QScrollBar& bar = *Widget().verticalScrollBar();
-    EXPECT_EQ(bar.minimum(), 0);
-    EXPECT_EQ(bar.maximum(), 500);
-    EXPECT_EQ(bar.value(), 120);
-    EXPECT_TRUE(View().m_scrolls.empty()) << "showing the layer's state reports nothing back";
-
-    // A thumb drag: the view follows the thumb.
-    bar.setSliderPosition(300);
-    bar.triggerAction(QAbstractSlider::SliderMove);
-    ASSERT_FALSE(View().m_scrolls.empty());
-    EXPECT_EQ(View().m_scrolls.back(), (ScrollEvent{SB_THUMBTRACK, 300}));
-    EXPECT_EQ(View().GetScrollPos(SB_VERT), 300);
 
     // A click on the arrow: the test view does not move, so neither does the thumb.
-    View().m_scrolls.clear();
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(View().m_scrolls, (std::vector<ScrollEvent>{{SB_LINEDOWN, 0}}));
     EXPECT_EQ(bar.value(), 300);

@@ -1,6 +1,6 @@
-#include "test_program.h"
+#include "tests/contract/test_program.h"
 
-#include "res/resource.h"
+#include <memory>
 
 const CmdMapEntry<TestView> TestView::s_commands[] = {
     {ID_EDIT_COPY, ID_EDIT_COPY, &TestView::OnEditCopy, nullptr},
@@ -17,15 +17,22 @@ bool TestView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
 }
 
 void TestView::OnPaint(CDC& dc) {
+    m_input.push_back("paint");
     m_paintClips.push_back(dc.GetClipBox());
     if (!m_strRowText.empty()) {
-        dc.SetBkColor(m_crText);
-        for (int y = 0; y < GetClientRect().bottom; y += HeadlessBackend::kCharHeight) {
-            dc.TextOut(5, y, m_strRowText);
+        const int cyChar = AfxGetBackend().CreateViewFont().cyChar;
+        for (int nRow = 0; nRow * cyChar < GetClientRect().bottom; ++nRow) {
+            dc.SetBkColor(m_rowColors[nRow % 2]);
+            dc.TextOut(5, nRow * cyChar, m_strRowText);
         }
     }
     if (m_bInvalidateInPaint)
         Invalidate(false);
+}
+
+bool TestView::OnEraseBkgnd(CDC& dc) {
+    m_input.push_back("erase");
+    return CWnd::OnEraseBkgnd(dc);
 }
 
 void TestView::OnSize(UINT /*nType*/, int cx, int cy) {
@@ -33,12 +40,32 @@ void TestView::OnSize(UINT /*nType*/, int cx, int cy) {
 }
 
 void TestView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    m_input.push_back("key:" + std::to_string(nChar));
     m_keys.push_back(nChar);
     m_controlDownAtKey.push_back(AfxGetBackend().IsControlDown());
 }
 
 void TestView::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
+    m_input.push_back("char:" + std::to_string(nChar));
     m_chars.push_back(nChar);
+}
+
+void TestView::OnVScroll(UINT nSBCode, UINT nPos) {
+    m_scrolls.push_back({nSBCode, nPos});
+    if (nSBCode == SB_THUMBTRACK)
+        SetScrollPos(SB_VERT, static_cast<int>(nPos), true);
+}
+
+void TestView::OnMouseWheel(int nNotches) {
+    m_wheel.push_back(nNotches);
+}
+
+void TestView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+    m_downs.push_back(point);
+}
+
+void TestView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+    m_ups.push_back(point);
 }
 
 void TestView::OnDestroy() {
@@ -76,6 +103,10 @@ void TestChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
     m_log.push_back(m_strName + (bActivate ? "+" : "-"));
 }
 
+const UINT TestMainFrame::s_indicators[5] = {
+    ID_SEPARATOR, ID_INDICATOR_FILESIZE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+};
+
 const CmdMapEntry<TestMainFrame> TestMainFrame::s_commands[] = {
     {ID_TOOLS_HEXCALC, ID_TOOLS_HEXCALC, &TestMainFrame::OnToolsHexCalc, nullptr},
     {ID_TOOLS_BASECONV, ID_TOOLS_BASECONV, &TestMainFrame::OnToolsBaseConv, nullptr},
@@ -90,19 +121,22 @@ bool TestMainFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnl
 int TestMainFrame::OnCreate() {
     if (CMDIFrameWnd::OnCreate() == -1)
         return -1;
-    static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_FILESIZE, ID_INDICATOR_CAPS};
-    const bool bBars = m_wndToolBar.CreateEx(this) && m_wndToolBar.LoadToolBar(IDR_MAINFRAME) &&
-                       m_wndReBar.Create(this) && m_wndReBar.AddBar(&m_wndToolBar) &&
-                       m_wndStatusBar.Create(this) && m_wndStatusBar.SetIndicators(indicators, 3);
+    const bool bBars =
+        m_wndToolBar.CreateEx(this) && m_wndToolBar.LoadToolBar(IDR_MAINFRAME) &&
+        m_wndReBar.Create(this) && m_wndReBar.AddBar(&m_wndToolBar) &&
+        m_wndStatusBar.Create(this) &&
+        m_wndStatusBar.SetIndicators(s_indicators, static_cast<int>(std::size(s_indicators)));
     return bBars ? 0 : -1;
 }
 
 void TestMainFrame::OnClose() {
     m_log.push_back("main:close");
-    CMDIFrameWnd::OnClose();
+    if (!m_bRefuseClose)
+        CMDIFrameWnd::OnClose();
 }
 
 const CmdMapEntry<TestApp> TestApp::s_commands[] = {
+    {ID_FILE_NEW, ID_FILE_NEW, &TestApp::OnFileNew, nullptr},
     {ID_FILE_OPEN, ID_FILE_OPEN, &TestApp::OnFileOpen, nullptr},
 };
 
@@ -111,19 +145,16 @@ bool TestApp::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
            CWinApp::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly);
 }
 
-void PlatformTest::SetUp() {
+bool TestProgram::Start() {
     m_app.m_pMainWnd = &m_frame;
-    ASSERT_TRUE(m_frame.LoadFrame(IDR_MAINFRAME));
+    if (!m_frame.LoadFrame(IDR_MAINFRAME))
+        return false;
     m_frame.ShowWindow(SW_SHOWNORMAL);
+    return true;
 }
 
-TestChildFrame* PlatformTest::OpenChild(const std::string& strName) {
+TestChildFrame* TestProgram::CreateChild(const std::string& strName) {
     CMDIChildWnd* pFrame = m_frame.CreateNewChild(
         [&] { return std::make_unique<TestChildFrame>(m_log, strName); }, IDR_BYTEFRAME);
-    auto* pChild = dynamic_cast<TestChildFrame*>(pFrame);
-    if (pChild == nullptr)
-        return nullptr;
-    m_backend.ResizeView(pChild->m_wndView, 200, 100);
-    m_backend.PaintAll();
-    return pChild;
+    return dynamic_cast<TestChildFrame*>(pFrame);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// What the contract suite asks of a backend's driver: start the test program on that backend,
+// do to it what a person, or the system, does there, and say what the backend shows. A contract
+// test reads everything else through the layer's own interfaces.
+
+#include <string>
+
+#include "tests/contract/test_program.h"
+
+/// A key as the user presses it: its virtual key, the modifiers held, and the character it
+/// types on its own (0: none).
+struct KeyStroke {
+    UINT nVirtKey;
+    UINT nModifiers;
+    char32_t chTyped;
+};
+
+/// The vertical scroll bar as the backend draws it.
+struct ShownScrollBar {
+    int nMin;
+    int nMax;
+    int nPos;
+    bool operator==(const ShownScrollBar&) const = default;
+};
+
+class BackendDriver {
+  public:
+    virtual ~BackendDriver() = default;
+
+    /// The test program, started: main frame 128 loaded and shown.
+    virtual TestProgram& Program() = 0;
+    /// Opens a child frame named strName whose view has been sized, shown and painted, with
+    /// nothing left to paint; null when the frame cannot be created.
+    virtual TestChildFrame* OpenChild(const std::string& strName) = 0;
+    /// Delivers the paints that are due, as an idle message loop does.
+    virtual void DeliverPaints(TestView& view) = 0;
+    /// Presses and releases a key on the view, which has the focus.
+    virtual void PressKey(TestView& view, const KeyStroke& key) = 0;
+    /// Drags the thumb of the view's scroll bar to nPos.
+    virtual void DragThumb(TestView& view, int nPos) = 0;
+    virtual ShownScrollBar ScrollBarOf(const TestView& view) const = 0;
+    /// Whether the caret is drawn with its top left corner at pt of the view.
+    virtual bool IsCaretDrawnAt(TestView& view, CPoint pt) = 0;
+    /// The menu resource the menu bar shows; 0 when it is neither 128 nor 129.
+    virtual UINT MenuShown() const = 0;
+    virtual std::string PaneText(int nIndex) const = 0;
+    /// The next message box is answered with nButton (IDOK, IDYES, IDNO, IDCANCEL).
+    virtual void AnswerNextBox(int nButton) = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The headless backend driven the way its tests drive it: keys, sizes and paints are sent by the
+// test, message boxes are answered from a script.
+
+#include "platform/headless/headless_backend.h"
+#include "tests/contract/backend_driver.h"
+
+class HeadlessDriver : public BackendDriver {
+  public:
+    static constexpr const char* kName = "Headless";
+
+    HeadlessDriver() { m_program.Start(); }
+
+    HeadlessBackend& Backend() { return m_backend; }
+
+    TestProgram& Program() override { return m_program; }
+    /// The view is 200 x 100 pixels.
+    TestChildFrame* OpenChild(const std::string& strName) override;
+    void DeliverPaints(TestView& view) override;
+    void PressKey(TestView& view, const KeyStroke& key) override;
+    void DragThumb(TestView& view, int nPos) override;
+    ShownScrollBar ScrollBarOf(const TestView& view) const override;
+    bool IsCaretDrawnAt(TestView& view, CPoint pt) override;
+    UINT MenuShown() const override { return m_backend.GetMenuShown(); }
+    std::string PaneText(int nIndex) const override { return m_backend.GetPaneText(nIndex); }
+    void AnswerNextBox(int nButton) override { m_backend.QueueMessageBoxAnswer(nButton); }
+
+  private:
+    HeadlessBackend m_backend;
+    TestProgram m_program{m_backend};
+};

@@ -1,0 +1,210 @@
+// What the platform layer promises the program whichever backend runs it: the same test bodies
+// run on the headless backend and on the Qt one, each driven the way its own system drives it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/afx_ids.h"
+#include "platform/keys.h"
+#include "tests/contract/headless_driver.h"
+#include "tests/contract/qt_driver.h"
+
+namespace {
+
+template <class Driver>
+class PlatformContract : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Program().m_frame.IsWindowCreated()); }
+
+    TestProgram& Program() { return m_driver.Program(); }
+    /// Opens a child frame and returns its view, sized and painted, with its records cleared.
+    TestView& OpenView(const std::string& strName) {
+        TestChildFrame* pChild = m_driver.OpenChild(strName);
+        if (pChild == nullptr)
+            throw std::runtime_error("the child frame was not created");
+        pChild->m_wndView.m_input.clear();
+        Program().m_log.clear();
+        return pChild->m_wndView;
+    }
+
+    Driver m_driver;
+};
+
+struct BackendName {
+    template <class Driver>
+    static std::string GetName(int) {
+        return Driver::kName;
+    }
+};
+
+using Backends = ::testing::Types<HeadlessDriver, QtDriver>;
+TYPED_TEST_SUITE(PlatformContract, Backends, BackendName);
+
+/// The view's input without the modifier keys some systems report on the way to a combination.
+InputLog WithoutModifierKeys(const InputLog& input) {
+    const std::vector<std::string> modifiers = {"key:" + std::to_string(VK_SHIFT),
+                                                "key:" + std::to_string(VK_CONTROL),
+                                                "key:" + std::to_string(VK_MENU)};
+    InputLog result;
+    std::copy_if(input.begin(), input.end(), std::back_inserter(result), [&](const auto& entry) {
+        return std::find(modifiers.begin(), modifiers.end(), entry) == modifiers.end();
+    });
+    return result;
+}
+
+TYPED_TEST(PlatformContract, NewViewIsSizedAndPainted) {
+    TestChildFrame* pChild = this->m_driver.OpenChild("a.bin");
+    ASSERT_NE(pChild, nullptr);
+    const TestView& view = pChild->m_wndView;
+    ASSERT_FALSE(view.m_sizes.empty());
+    EXPECT_EQ(view.m_sizes.back(),
+              (CSize{view.GetClientRect().Width(), view.GetClientRect().Height()}));
+    EXPECT_FALSE(view.GetClientRect().IsRectEmpty());
+    EXPECT_NE(std::find(view.m_input.begin(), view.m_input.end(), "paint"), view.m_input.end());
+    EXPECT_TRUE(view.GetInvalidRect().IsRectEmpty());
+}
+
+TYPED_TEST(PlatformContract, PaintErasesFirstOnlyWhenAskedTo) {
+    TestView& view = this->OpenView("a.bin");
+    for (const bool bErase : {false, true}) {
+        SCOPED_TRACE(bErase ? "with erase" : "without erase");
+        view.m_input.clear();
+        view.Invalidate(bErase);
+        this->m_driver.DeliverPaints(view);
+        EXPECT_EQ(view.m_input, bErase ? (InputLog{"erase", "paint"}) : InputLog{"paint"});
+    }
+}
+
+TYPED_TEST(PlatformContract, PaintClipBoxCoversTheInvalidatedRectangle) {
+    TestView& view = this->OpenView("a.bin");
+    const CRect rcInvalid{10, 5, 60, 20};
+    view.InvalidateRect(&rcInvalid, false);
+    this->m_driver.DeliverPaints(view);
+    ASSERT_FALSE(view.m_paintClips.empty());
+    EXPECT_EQ(view.m_paintClips.back().IntersectWith(rcInvalid), rcInvalid)
+        << "clip " << view.m_paintClips.back().left << "," << view.m_paintClips.back().top << ","
+        << view.m_paintClips.back().right << "," << view.m_paintClips.back().bottom;
+}
+
+TYPED_TEST(PlatformContract, ScrollBarShowsTheLayerAndReportsTheThumbDrag) {
+    TestView& view = this->OpenView("a.bin");
+    view.SetScrollRange(SB_VERT, 0, 500, true);
+    view.SetScrollPos(SB_VERT, 120, true);
+    int nMin = -1;
+    int nMax = -1;
+    view.GetScrollRange(SB_VERT, &nMin, &nMax);
+    EXPECT_EQ(nMin, 0);
+    EXPECT_EQ(nMax, 500);
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 120);
+    EXPECT_EQ(this->m_driver.ScrollBarOf(view), (ShownScrollBar{0, 500, 120}));
+    EXPECT_TRUE(view.m_scrolls.empty()) << "showing the layer's state reports nothing back";
+
+    this->m_driver.DragThumb(view, 300);
+    EXPECT_EQ(view.m_scrolls, (std::vector<ScrollEvent>{{SB_THUMBTRACK, 300}}));
+    EXPECT_EQ(view.GetScrollPos(SB_VERT), 300);
+    EXPECT_EQ(this->m_driver.ScrollBarOf(view).nPos, 300);
+}
+
+TYPED_TEST(PlatformContract, CaretIsDrawnWhereTheWindowPutsItWhileShown) {
+    TestView& view = this->OpenView("a.bin");
+    const CPoint ptFirst{45, 32};
+    const CPoint ptSecond{85, 48};
+    ASSERT_TRUE(view.CreateSolidCaret(8, 16));
+    ASSERT_TRUE(CWnd::SetCaretPos(ptFirst));
+    EXPECT_FALSE(this->m_driver.IsCaretDrawnAt(view, ptFirst)) << "a new caret starts hidden";
+
+    ASSERT_TRUE(view.ShowCaret());
+    EXPECT_TRUE(this->m_driver.IsCaretDrawnAt(view, ptFirst));
+
+    ASSERT_TRUE(CWnd::SetCaretPos(ptSecond));
+    EXPECT_TRUE(this->m_driver.IsCaretDrawnAt(view, ptSecond));
+    EXPECT_FALSE(this->m_driver.IsCaretDrawnAt(view, ptFirst));
+
+    ASSERT_TRUE(view.HideCaret());
+    EXPECT_FALSE(this->m_driver.IsCaretDrawnAt(view, ptSecond));
+    CWnd::DestroyCaret();
+}
+
+struct KeyCase {
+    const char* szName;
+    KeyStroke key;
+    const char* szRan;  // the command the accelerator table makes of the key, or null
+    InputLog input;     // what the view receives
+};
+
+const KeyCase kKeyCases[] = {
+    {"CtrlZIsUndo", {'Z', MOD_CONTROL, 0}, "view:undo", {}},
+    {"CtrlShiftZIsRedo", {'Z', MOD_CONTROL | MOD_SHIFT, 0}, "view:redo", {}},
+    {"F3IsFindNext", {VK_F3, MOD_NONE, 0}, "view:findnext", {}},
+    {"LetterIsKeyThenCharacter", {'A', MOD_NONE, U'a'}, nullptr, {"key:65", "char:97"}},
+    {"ArrowTypesNothing", {VK_RIGHT, MOD_NONE, 0}, nullptr, {"key:" + std::to_string(VK_RIGHT)}},
+};
+
+TYPED_TEST(PlatformContract, AcceleratorKeyBecomesACommandAndAnyOtherReachesTheView) {
+    TestView& view = this->OpenView("a.bin");
+    for (const KeyCase& c : kKeyCases) {
+        SCOPED_TRACE(c.szName);
+        this->Program().m_log.clear();
+        view.m_input.clear();
+        this->m_driver.PressKey(view, c.key);
+        EXPECT_EQ(this->Program().m_log, c.szRan != nullptr ? EventLog{c.szRan} : EventLog{});
+        EXPECT_EQ(WithoutModifierKeys(view.m_input), c.input);
+    }
+}
+
+TYPED_TEST(PlatformContract, MenuFollowsWhetherAChildFrameIsOpen) {
+    EXPECT_EQ(this->m_driver.MenuShown(), IDR_MAINFRAME);
+    TestChildFrame* pFirst = this->m_driver.OpenChild("a.bin");
+    TestChildFrame* pSecond = this->m_driver.OpenChild("b.bin");
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    EXPECT_EQ(this->m_driver.MenuShown(), IDR_BYTEFRAME);
+
+    pSecond->SendClose();
+    EXPECT_EQ(this->m_driver.MenuShown(), IDR_BYTEFRAME) << "a.bin is still open";
+    pFirst->SendClose();
+    EXPECT_EQ(this->m_driver.MenuShown(), IDR_MAINFRAME);
+}
+
+TYPED_TEST(PlatformContract, StatusPanesShowWhatTheProgramSays) {
+    AfxSetMessageString("Offset: 00000010");
+    EXPECT_EQ(this->m_driver.PaneText(0), "Offset: 00000010");
+    EXPECT_TRUE(this->Program().m_frame.m_wndStatusBar.SetPaneText(1, "File size: 00000400h"));
+    EXPECT_EQ(this->m_driver.PaneText(1), "File size: 00000400h");
+}
+
+TYPED_TEST(PlatformContract, SettingsRoundTripIntegers) {
+    IBackend& backend = AfxGetBackend();
+    backend.SetSettingsPath("Octopad Contract", "Settings");
+    EXPECT_EQ(backend.GetProfileInt("Settings", "never written", -7), -7);
+    for (const int nValue : {42, -3, 0}) {
+        backend.WriteProfileInt("Settings", "left", nValue);
+        EXPECT_EQ(backend.GetProfileInt("Settings", "left", -7), nValue);
+    }
+}
+
+struct BoxCase {
+    UINT nType;
+    int nButton;
+};
+
+TYPED_TEST(PlatformContract, MessageBoxReturnsTheButtonPressed) {
+    const BoxCase kBoxes[] = {
+        {MB_OK | MB_ICONWARNING, IDOK},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, IDNO},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL},
+    };
+    for (const BoxCase& box : kBoxes) {
+        SCOPED_TRACE(box.nButton);
+        this->m_driver.AnswerNextBox(box.nButton);
+        EXPECT_EQ(AfxMessageBox("Save changes?", box.nType), box.nButton);
+        EXPECT_FALSE(AfxGetBackend().IsModalActive());
+    }
+}
+
+}  // namespace

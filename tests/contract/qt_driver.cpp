@@ -1,0 +1,132 @@
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/keys.h"
+#include "platform/qt/qt_main_frame.h"
+#include "platform/qt/qt_view_widget.h"
+#include "tests/contract/qt_driver.h"
+#include "tests/qt/qt_test_program.h"
+
+namespace {
+
+QtViewWidget& WidgetOf(const TestView& view) {
+    return *dynamic_cast<QtWindowPeer&>(*view.GetPeer()).GetWidget();
+}
+
+/// The Qt key of the few virtual keys the contract presses: letters, digits, arrows, F keys.
+Qt::Key QtKeyOf(UINT nVirtKey) {
+    if (nVirtKey >= 'A' && nVirtKey <= 'Z')
+        return static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(nVirtKey - 'A'));
+    if (nVirtKey >= '0' && nVirtKey <= '9')
+        return static_cast<Qt::Key>(Qt::Key_0 + static_cast<int>(nVirtKey - '0'));
+    if (nVirtKey >= VK_F1 && nVirtKey <= VK_F1 + 11)  // F1 to F12 run on in both
+        return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(nVirtKey - VK_F1));
+    switch (nVirtKey) {
+        case VK_LEFT:
+            return Qt::Key_Left;
+        case VK_RIGHT:
+            return Qt::Key_Right;
+        case VK_UP:
+            return Qt::Key_Up;
+        case VK_DOWN:
+            return Qt::Key_Down;
+        default:
+            return Qt::Key_unknown;
+    }
+}
+
+Qt::KeyboardModifiers QtModifiersOf(UINT nModifiers) {
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ControlModifier, (nModifiers & MOD_CONTROL) != 0);
+    mods.setFlag(Qt::ShiftModifier, (nModifiers & MOD_SHIFT) != 0);
+    mods.setFlag(Qt::AltModifier, (nModifiers & MOD_ALT) != 0);
+    return mods;
+}
+
+QMessageBox::StandardButton QtButtonOf(int nButton) {
+    switch (nButton) {
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+}  // namespace
+
+QtDriver::QtDriver() : m_pProgram(std::make_unique<QtTestProgram>()) {}
+
+QtDriver::~QtDriver() = default;
+
+TestProgram& QtDriver::Program() {
+    return *m_pProgram;
+}
+
+TestChildFrame* QtDriver::OpenChild(const std::string& strName) {
+    return m_pProgram->OpenChild(strName);
+}
+
+void QtDriver::DeliverPaints(TestView& view) {
+    (void)QTest::qWaitFor([&view] { return view.GetInvalidRect().IsRectEmpty(); });
+}
+
+void QtDriver::PressKey(TestView& view, const KeyStroke& key) {
+    QString strText;
+    if (key.chTyped != 0)
+        strText = QString::fromUcs4(&key.chTyped, 1);
+    QTest::sendKeyEvent(QTest::Click, &WidgetOf(view), QtKeyOf(key.nVirtKey), strText,
+                        QtModifiersOf(key.nModifiers));
+}
+
+void QtDriver::DragThumb(TestView& view, int nPos) {
+    QScrollBar& bar = *WidgetOf(view).verticalScrollBar();
+    // What a mouse drag does to a tracking bar: the move is reported as the thumb goes.
+    bar.setSliderPosition(nPos);
+}
+
+ShownScrollBar QtDriver::ScrollBarOf(const TestView& view) const {
+    const QScrollBar& bar = *WidgetOf(view).verticalScrollBar();
+    return {bar.minimum(), bar.maximum(), bar.value()};
+}
+
+bool QtDriver::IsCaretDrawnAt(TestView& view, CPoint pt) {
+    // The caret inverts what is under it: on the white background it shows black.
+    const QImage image = WidgetOf(view).viewport()->grab().toImage();
+    return image.pixelColor(pt.x + 1, pt.y + 1) == QColor(Qt::black);
+}
+
+UINT QtDriver::MenuShown() const {
+    const QStringList titles = MenuTitles(*m_pProgram->MainWindow().menuBar());
+    for (UINT nID : {IDR_MAINFRAME, IDR_BYTEFRAME}) {
+        if (titles == ResourceTitles(nID))
+            return nID;
+    }
+    return 0;
+}
+
+std::string QtDriver::PaneText(int nIndex) const {
+    return m_pProgram->MainWindow().GetStatusPanes().GetText(nIndex).toStdString();
+}
+
+void QtDriver::AnswerNextBox(int nButton) {
+    QTimer::singleShot(0, [nButton] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr)
+            return;
+        // A box without that button is escaped, so that a wrong box fails the test, not hangs it.
+        if (QAbstractButton* pButton = pBox->button(QtButtonOf(nButton)))
+            pButton->click();
+        else
+            QTest::keyClick(pBox, Qt::Key_Escape);
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The Qt backend driven through Qt's own events: key clicks to the view widget, the scroll bar's
+// slider, the event loop for paints, and clicks on the message box's buttons.
+
+#include <memory>
+
+#include "tests/contract/backend_driver.h"
+
+class QtTestProgram;
+
+/// Needs the process's QtBackend (g_pBackend).
+class QtDriver : public BackendDriver {
+  public:
+    static constexpr const char* kName = "Qt";
+
+    QtDriver();
+    ~QtDriver() override;
+    QtDriver(const QtDriver&) = delete;
+    QtDriver& operator=(const QtDriver&) = delete;
+
+    TestProgram& Program() override;
+    TestChildFrame* OpenChild(const std::string& strName) override;
+    void DeliverPaints(TestView& view) override;
+    void PressKey(TestView& view, const KeyStroke& key) override;
+    void DragThumb(TestView& view, int nPos) override;
+    ShownScrollBar ScrollBarOf(const TestView& view) const override;
+    bool IsCaretDrawnAt(TestView& view, CPoint pt) override;
+    UINT MenuShown() const override;
+    std::string PaneText(int nIndex) const override;
+    void AnswerNextBox(int nButton) override;
+
+  private:
+    std::unique_ptr<QtTestProgram> m_pProgram;
+};
