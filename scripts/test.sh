@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-# Qt belongs to its backend alone.
+# Qt belongs to its backend alone, and to the tests that drive it (tests/qt/, tests/contract/qt_*).
 if grep -rln --include='*.h' --include='*.cpp' '#include <Q' . --exclude-dir=build \
-     | grep -v '^\./platform/qt/' | grep -v '^\./tests/qt/'; then
+     | grep -vE '^\./(platform/qt/|tests/qt/|tests/contract/qt_)'; then
   echo "Qt included outside platform/qt/ (above)" >&2
   exit 1
 fi
