@@ -2,7 +2,6 @@
 // keys through the accelerator table, and reports the caret and the size in the status bar.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -12,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -20,17 +18,16 @@
 #include "app/editor_app.h"
 #include "app/main_frame.h"
 #include "platform/qt/qt_backend.h"
+#include "temp_dir.h"
+#include "tests/qt/qt_test_program.h"
 #include "view/view_font.h"
 
 namespace {
 
-QtBackend* g_pBackend = nullptr;
-std::filesystem::path g_home;
-
 class AppSmoke : public testing::Test {
   protected:
     void SetUp() override {
-        m_path = (g_home / "sample.bin").string();
+        m_path = m_dir.File("sample.bin");
         std::ofstream(m_path, std::ios::binary)
             << std::string("Hello, Octopad!") + std::string(200, '\0');
         m_argv = {"octopad", m_path.c_str()};
@@ -68,6 +65,7 @@ class AppSmoke : public testing::Test {
         }
         return text;
     }
+    TempDir m_dir;
     std::string m_path;
     std::vector<const char*> m_argv;
     std::unique_ptr<CEditorApp> m_pApp;
@@ -112,23 +110,6 @@ TEST_F(AppSmoke, KeysMoveTheCaretAndSwitchTheMode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    char pattern[] = "/tmp/octopad-app-qt-XXXXXX";
-    g_home = ::mkdtemp(pattern);
-    std::filesystem::create_directories(g_home / "config");
-    std::filesystem::create_directories(g_home / "runtime");
-    std::filesystem::permissions(g_home / "runtime", std::filesystem::perms::owner_all);
-    ::setenv("XDG_CONFIG_HOME", (g_home / "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (g_home / "runtime").c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    int nResult = 0;
-    {
-        QtBackend backend(argc, argv);
-        g_pBackend = &backend;
-        QApplication::setCursorFlashTime(60000);
-        nResult = RUN_ALL_TESTS();
-        g_pBackend = nullptr;
-    }
-    std::filesystem::remove_all(g_home);
-    return nResult;
+    return RunWithQtBackend(argc, argv, [] { return RUN_ALL_TESTS(); });
 }
