@@ -1,12 +1,9 @@
 #include "app/editor_app.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/placement_settings.h"
+#include "model/byte_file.h"
 #include "res/resource.h"
 #include "view/view_font.h"
 
@@ -14,15 +11,8 @@ namespace {
 
 // The command-line file is opened only when it can be read; anything else is ignored quietly.
 bool IsReadableFile(const std::string& strPath) {
-    if (strPath.empty())
-        return false;
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    const bool bRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return bRegular;
+    ByteFile probe;
+    return !strPath.empty() && probe.Open(strPath) != ByteFile::OpenResult::Failed;
 }
 
 }  // namespace

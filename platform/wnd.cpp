@@ -7,6 +7,13 @@ namespace {
 
 CWnd* g_pCapture = nullptr;
 
+// Pins a thumb position into the range; an inverted range pins it to its minimum.
+int ClampToRange(int nPos, int nMin, int nMax) {
+    if (nPos > nMax)
+        nPos = nMax;
+    return nPos < nMin ? nMin : nPos;
+}
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -57,22 +64,14 @@ void CWnd::InvalidateRect(const CRect* pRect, bool bErase) {
 void CWnd::SetScrollRange(int /*nBar*/, int nMin, int nMax, bool /*bRedraw*/) {
     m_nScrollMin = nMin;
     m_nScrollMax = nMax;
-    // An inverted range pins the thumb to its minimum.
-    if (m_nScrollPos > m_nScrollMax)
-        m_nScrollPos = m_nScrollMax;
-    if (m_nScrollPos < m_nScrollMin)
-        m_nScrollPos = m_nScrollMin;
+    m_nScrollPos = ClampToRange(m_nScrollPos, m_nScrollMin, m_nScrollMax);
     if (m_pPeer != nullptr)
         m_pPeer->ScrollBarChanged();
 }
 
 int CWnd::SetScrollPos(int /*nBar*/, int nPos, bool /*bRedraw*/) {
     const int nPrevious = m_nScrollPos;
-    if (nPos > m_nScrollMax)
-        nPos = m_nScrollMax;
-    if (nPos < m_nScrollMin)
-        nPos = m_nScrollMin;
-    m_nScrollPos = nPos;
+    m_nScrollPos = ClampToRange(nPos, m_nScrollMin, m_nScrollMax);
     if (m_pPeer != nullptr)
         m_pPeer->ScrollBarChanged();
     return nPrevious;

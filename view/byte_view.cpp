@@ -29,7 +29,6 @@ bool CByteView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
 }
 
 bool CByteView::OpenFile(const std::string& strPath) {
-    m_pWindow.assign(WINDOW_SIZE, 0);
     m_strFind.clear();
     m_nFindKind = 1;
     m_strPath = strPath;

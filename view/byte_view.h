@@ -62,6 +62,8 @@ class CByteView : public CWnd {
 
     // Caret and scrolling.
     void ScrollTo(FileOffset nOffset);
+    /// Makes the offset's row the top row, repaints the view and places the caret.
+    void ShowFrom(FileOffset nOffset);
     void ScrollLineUp();
     void ScrollLineDown();
     CPoint OffsetPoint(FileOffset nOffset, bool bInText) const;

@@ -42,22 +42,24 @@ void CByteView::ScrollTo(FileOffset nOffset) {
     SetScrollPos(SB_VERT, ThumbPosition(), true);
 }
 
+void CByteView::ShowFrom(FileOffset nOffset) {
+    ScrollTo(nOffset);
+    Invalidate(false);
+    UpdateCaret();
+}
+
 void CByteView::ScrollLineUp() {
     const auto B = static_cast<FileOffset>(GetBytesPerRow());
     if (m_nTop < B)
         return;
-    ScrollTo(m_nTop - B);
-    Invalidate(false);
-    UpdateCaret();
+    ShowFrom(m_nTop - B);
 }
 
 void CByteView::ScrollLineDown() {
     const FileOffset n = m_nTop + static_cast<FileOffset>(GetBytesPerRow());
     if (n >= m_nFileSize)
         return;
-    ScrollTo(n);
-    Invalidate(false);
-    UpdateCaret();
+    ShowFrom(n);
 }
 
 void CByteView::OnVScroll(UINT nSBCode, UINT nPos) {
@@ -139,18 +141,14 @@ void CByteView::UpdateCaret() {
 bool CByteView::EnsureVisible(FileOffset nOffset) {
     const auto B = static_cast<FileOffset>(GetBytesPerRow());
     if (nOffset < m_nTop) {
-        ScrollTo(nOffset);
-        Invalidate(false);
-        UpdateCaret();
+        ShowFrom(nOffset);
         return true;
     }
     // A view less than one row high still shows the offset's row at its top.
     const auto nRows = static_cast<FileOffset>(std::max(VisibleRows(), 1));
     if (nOffset - m_nTop < nRows * B)
         return false;
-    ScrollTo(nOffset - (nRows - 1) * B);
-    Invalidate(false);
-    UpdateCaret();
+    ShowFrom(nOffset - (nRows - 1) * B);
     return true;
 }
 

@@ -38,9 +38,7 @@ std::optional<FileOffset> CByteView::CaretAfterKey(UINT nChar) const {
 
 void CByteView::JumpCaret(FileOffset nCaret) {
     m_nCaret = nCaret;
-    ScrollTo(nCaret);
-    Invalidate(false);
-    UpdateCaret();
+    ShowFrom(nCaret);
 }
 
 void CByteView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
