@@ -9,8 +9,10 @@ const CmdMapEntry<CChildFrame> CChildFrame::s_commands[] = {
 };
 
 bool CChildFrame::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
-    // The view has the first say on every command, then the frame, then the application.
-    if (m_wndView.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly))
+    // The view has the first say on every command, then its dialog commands, then the frame,
+    // then the application.
+    if (m_wndView.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly) ||
+        m_viewCommands.OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly))
         return true;
     return DispatchCmdMap(this, s_commands, nID, nCode, pCmdUI, bQueryOnly) ||
            CMDIChildWnd::OnCmdMsg(nID, nCode, pCmdUI, bQueryOnly);

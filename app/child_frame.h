@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dialogs/view_commands.h"
 #include "platform/frame.h"
 #include "view/byte_view.h"
 
@@ -22,6 +23,8 @@ class CChildFrame : public CMDIChildWnd {
     void OnUpdateViewMode(CCmdUI* pCmdUI);
 
     CByteView m_wndView;
+    /// The view's commands that run dialogs, offered each command right after the view.
+    CViewCommands m_viewCommands{m_wndView};
 
   private:
     void ShowFileSize();
