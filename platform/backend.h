@@ -13,6 +13,7 @@ class CMDIFrameWnd;
 class CMDIChildWnd;
 class IWindowPeer;
 class IMainFramePeer;
+class IDialogService;
 
 /// The font every view draws with and its character cell, measured from "?".
 struct ViewFont {
@@ -45,6 +46,8 @@ class IBackend {
     /// Runs the open-file dialog; the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> GetOpenFileName(const std::string& strFilterName,
                                                        const std::string& strFilterPattern) = 0;
+    /// Modal dialogs laid out from the templates of res/.
+    virtual IDialogService& GetDialogService() = 0;
     /// True while the Control key is down.
     virtual bool IsControlDown() const = 0;
     /// True while a modal dialog or message box is the active window.

@@ -1,5 +1,6 @@
 #pragma once
-// The shapes of the resource tables (menus, accelerators, toolbars, strings) kept in res/.
+// The shapes of the resource tables (menus, accelerators, toolbars, strings, dialog templates)
+// kept in res/.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,46 @@ struct AccelDef {
     UINT nModifiers;  // KeyModifiers
     UINT nCommand;
 };
+
+/// The kinds of control a dialog template holds.
+enum class DlgControlKind { DefPushButton, PushButton, RadioButton, Edit, Label, Icon };
+
+// Window and control styles a dialog template uses; the values are the classic ones, so a template
+// reads the same as where it was first drawn.
+constexpr UINT WS_GROUP = 0x00020000;        ///< the control starts a group (radio buttons)
+constexpr UINT WS_TABSTOP = 0x00010000;      ///< Tab stops at the control
+constexpr UINT WS_DISABLED = 0x08000000;     ///< the control starts disabled
+constexpr UINT WS_BORDER = 0x00800000;       ///< a thin border
+constexpr UINT WS_CAPTION = 0x00C00000;      ///< the dialog has a title bar
+constexpr UINT WS_SYSMENU = 0x00080000;      ///< the dialog has a close box
+constexpr UINT DS_MODALFRAME = 0x00000080;   ///< the dialog has a dialog frame
+constexpr UINT ES_AUTOHSCROLL = 0x00000080;  ///< the edit scrolls horizontally as text is typed
+
+/// The id of a control nobody addresses (labels).
+constexpr int IDC_STATIC = -1;
+
+/// One control of a dialog template; position and size are in dialog units.
+struct DlgControlDef {
+    int nID;
+    DlgControlKind eKind;
+    std::string strText;
+    int x, y, cx, cy;
+    UINT nStyle;
+};
+
+/// A dialog template: title, size in dialog units, font, style and controls in tab order.
+struct DialogTemplate {
+    UINT nID;
+    std::string strTitle;
+    int cx, cy;
+    std::string strFontFace;
+    int nPointSize;
+    UINT nStyle;
+    std::vector<DlgControlDef> controls;  // in tab order
+};
+
+/// The dialog template nID, or null when there is none.
+const DialogTemplate* LoadDialogResource(UINT nID);
 
 /// The menu bar of menu resource nID (empty when there is none).
 const std::vector<MenuItemDef>& LoadMenuResource(UINT nID);

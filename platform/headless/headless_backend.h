@@ -3,8 +3,9 @@
 //
 // Windows keep their sizes, scroll bars and invalid areas in the layer; a paint renders into a
 // grid of character cells with their background colours, so a test reads exactly what a person
-// would see. Message boxes and the open dialog take scripted answers, and every box shown is
-// recorded. Posted work runs when the test calls RunPending.
+// would see. Message boxes and the open dialog take scripted answers, dialogs run scripts that
+// work them as a person would, and every box and dialog shown is recorded. Posted work runs
+// when the test calls RunPending.
 
 #include <deque>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "platform/backend.h"
 #include "platform/frame.h"
+#include "platform/headless/headless_dialog.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -69,8 +71,9 @@ class HeadlessBackend : public IBackend {
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> GetOpenFileName(const std::string& strFilterName,
                                                const std::string& strFilterPattern) override;
+    IDialogService& GetDialogService() override { return m_dialogs; }
     bool IsControlDown() const override { return m_bControlDown; }
-    bool IsModalActive() const override { return m_nModalDepth > 0; }
+    bool IsModalActive() const override { return m_nModalDepth > 0 || m_dialogs.IsDialogActive(); }
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
     int GetProfileInt(const std::string& strSection, const std::string& strKey,
@@ -88,6 +91,11 @@ class HeadlessBackend : public IBackend {
     /// Calls fn while each box is shown, so a test can look at the program behind it.
     void SetMessageBoxObserver(std::function<void(const MessageBoxRequest&)> fn) {
         m_boxObserver = std::move(fn);
+    }
+    /// Runs script while the next dialog is up; a dialog left open when the script returns is
+    /// cancelled. With no script queued a dialog is cancelled at once.
+    void QueueDialog(HeadlessDialogService::Script script) {
+        m_dialogs.QueueDialog(std::move(script));
     }
     /// The next open dialog returns this path (nothing: cancelled).
     void QueueOpenFileName(std::optional<std::string> path) { m_openNames.push_back(path); }
@@ -116,6 +124,9 @@ class HeadlessBackend : public IBackend {
     // Inspection, for tests.
     const std::vector<MessageBoxRequest>& GetShownBoxes() const { return m_shownBoxes; }
     void ClearShownBoxes() { m_shownBoxes.clear(); }
+    /// Every dialog shown: what it showed when it appeared, and its result.
+    const std::vector<ShownDialog>& GetShownDialogs() const { return m_dialogs.GetShownDialogs(); }
+    HeadlessDialogService& Dialogs() { return m_dialogs; }
     HeadlessSurface& GetSurface(const CWnd& wnd);
     /// The frame whose window was created last, or null once its window is gone.
     CMDIFrameWnd* GetMainFrame() const { return m_pMainFrame; }
@@ -138,6 +149,7 @@ class HeadlessBackend : public IBackend {
     void SetFocusWindow(CWnd* pWnd) { m_pFocus = pWnd; }
 
   private:
+    HeadlessDialogService m_dialogs;
     std::deque<int> m_answers;
     std::function<void(const MessageBoxRequest&)> m_boxObserver;
     std::deque<std::optional<std::string>> m_openNames;

@@ -63,7 +63,8 @@ bool QtBackend::IsControlDown() const {
 }
 
 bool QtBackend::IsModalActive() const {
-    return QApplication::activeModalWidget() != nullptr;
+    // A dialog counts from its creation, before Qt shows it, until it is gone.
+    return QApplication::activeModalWidget() != nullptr || m_dialogs.IsDialogActive();
 }
 
 void QtBackend::Post(std::function<void()> fn) {

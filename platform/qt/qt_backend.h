@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_dialog.h"
 
 class QApplication;
 class QSettings;
@@ -29,6 +30,7 @@ class QtBackend : public IBackend {
 
     // Services.
     ViewFont CreateViewFont() override;
+    IDialogService& GetDialogService() override { return m_dialogs; }
     int MessageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> GetOpenFileName(const std::string& strFilterName,
                                                const std::string& strFilterPattern) override;
@@ -55,6 +57,7 @@ class QtBackend : public IBackend {
     QSettings& Settings();
 
     std::unique_ptr<QApplication> m_pApp;
+    QtDialogService m_dialogs{*this};
     std::optional<QtViewFont> m_viewFont;
     std::unique_ptr<QSettings> m_pSettings;
     QPointer<QWidget> m_pMainWindow;
