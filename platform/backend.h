@@ -14,6 +14,7 @@ class CMDIChildWnd;
 class IWindowPeer;
 class IMainFramePeer;
 class IDialogService;
+class IProgressService;
 
 /// The font every view draws with and its character cell, measured from "?".
 struct ViewFont {
@@ -50,8 +51,10 @@ class IBackend {
     virtual IDialogService& GetDialogService() = 0;
     /// True while the Control key is down.
     virtual bool IsControlDown() const = 0;
-    /// True while a modal dialog or message box is the active window.
+    /// True while a modal dialog, message box or progress indication is the active window.
     virtual bool IsModalActive() const = 0;
+    /// The progress indication for long work, with the clock it is timed on.
+    virtual IProgressService& GetProgressService() = 0;
 
     // Settings: integers by section and key under the organisation and application names.
     virtual void SetSettingsPath(const std::string& strOrganisation,

@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_progress.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -74,6 +75,8 @@ class HeadlessBackend : public IBackend {
     IDialogService& GetDialogService() override { return m_dialogs; }
     bool IsControlDown() const override { return m_bControlDown; }
     bool IsModalActive() const override { return m_nModalDepth > 0 || m_dialogs.IsDialogActive(); }
+    HeadlessProgressService& GetProgressService() override { return m_progress; }
+    const HeadlessProgressService& GetProgressService() const { return m_progress; }
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
     int GetProfileInt(const std::string& strSection, const std::string& strKey,
@@ -147,6 +150,9 @@ class HeadlessBackend : public IBackend {
     /// Drops the main frame when pPeer, its peer, goes.
     void ForgetMainFrame(const HeadlessMainFramePeer* pPeer);
     void SetFocusWindow(CWnd* pWnd) { m_pFocus = pWnd; }
+    /// A modal window (a box, an indication) appears or goes.
+    void BeginModal() { ++m_nModalDepth; }
+    void EndModal() { --m_nModalDepth; }
 
   private:
     HeadlessDialogService m_dialogs;
@@ -166,4 +172,5 @@ class HeadlessBackend : public IBackend {
     int m_nModalDepth = 0;
     bool m_bQuit = false;
     int m_nExitCode = 0;
+    HeadlessProgressService m_progress{*this};
 };

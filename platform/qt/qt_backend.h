@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_progress.h"
 
 class QApplication;
 class QSettings;
@@ -36,6 +37,7 @@ class QtBackend : public IBackend {
                                                const std::string& strFilterPattern) override;
     bool IsControlDown() const override;
     bool IsModalActive() const override;
+    IProgressService& GetProgressService() override { return m_progress; }
 
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
@@ -63,4 +65,5 @@ class QtBackend : public IBackend {
     QPointer<QWidget> m_pMainWindow;
     bool m_bLoopRunning = false;
     std::optional<int> m_nQuitBeforeRun;  // Quit came before Run
+    QtProgressService m_progress{[this] { return GetMainWindow(); }};
 };

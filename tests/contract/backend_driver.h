@@ -46,4 +46,8 @@ class BackendDriver {
     virtual std::string PaneText(int nIndex) const = 0;
     /// The next message box is answered with nButton (IDOK, IDYES, IDNO, IDCANCEL).
     virtual void AnswerNextBox(int nButton) = 0;
+    /// The person cancels the progress indication shown now.
+    virtual void CancelShownProgress() = 0;
+    /// The text of the progress indication shown now; empty when none is.
+    virtual std::string ProgressShown() const = 0;
 };

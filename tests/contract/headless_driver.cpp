@@ -33,3 +33,8 @@ bool HeadlessDriver::IsCaretDrawnAt(TestView& view, CPoint pt) {
     const CaretState& caret = GetCaretState();
     return caret.IsVisible() && caret.pOwner == &view && caret.pos == pt;
 }
+
+std::string HeadlessDriver::ProgressShown() const {
+    const std::vector<ShownProgress>& shown = m_backend.GetProgressService().GetShown();
+    return !shown.empty() && shown.back().bOpen ? shown.back().strText : std::string();
+}

@@ -24,6 +24,8 @@ class HeadlessDriver : public BackendDriver {
     UINT MenuShown() const override { return m_backend.GetMenuShown(); }
     std::string PaneText(int nIndex) const override { return m_backend.GetPaneText(nIndex); }
     void AnswerNextBox(int nButton) override { m_backend.QueueMessageBoxAnswer(nButton); }
+    void CancelShownProgress() override { m_backend.GetProgressService().PressCancel(); }
+    std::string ProgressShown() const override;
 
   private:
     HeadlessBackend m_backend;

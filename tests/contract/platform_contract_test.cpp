@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/afx_ids.h"
 #include "platform/keys.h"
+#include "platform/progress.h"
 #include "tests/contract/headless_driver.h"
 #include "tests/contract/qt_driver.h"
 
@@ -205,6 +207,44 @@ TYPED_TEST(PlatformContract, MessageBoxReturnsTheButtonPressed) {
         EXPECT_EQ(AfxMessageBox("Save changes?", box.nType), box.nButton);
         EXPECT_FALSE(AfxGetBackend().IsModalActive());
     }
+}
+
+TYPED_TEST(PlatformContract, ProgressIsShownOnlyAfterHalfASecondAndReportsCancel) {
+    using namespace std::chrono_literals;
+    IProgressService& service = AfxGetBackend().GetProgressService();
+    std::string strShownEarly;
+    bool bModalEarly = false;
+    std::string strShown;
+    bool bModalWhileShown = false;
+    IProgressService::Clock::duration waitedWhenShown{};
+    {
+        CProgressScope scope("Searching the whole file");
+        const IProgressService::Clock::time_point tStart = service.Now();
+        std::uint64_t nDone = 0;
+        // The work goes on until cancelled; a backend that never cancels fails, not hangs.
+        while (scope.Step(++nDone, 1'000'000) && service.Now() - tStart < 10s) {
+            if (!scope.IsShown()) {
+                strShownEarly += this->m_driver.ProgressShown();
+                bModalEarly = bModalEarly || AfxGetBackend().IsModalActive();
+                continue;
+            }
+            if (strShown.empty()) {
+                waitedWhenShown = service.Now() - tStart;
+                strShown = this->m_driver.ProgressShown();
+                bModalWhileShown = AfxGetBackend().IsModalActive();
+                this->m_driver.CancelShownProgress();
+            }
+        }
+        EXPECT_TRUE(scope.IsCancelled());
+        EXPECT_FALSE(scope.Step(nDone, 1'000'000)) << "a cancelled scope stays cancelled";
+    }
+    EXPECT_EQ(strShownEarly, "");
+    EXPECT_FALSE(bModalEarly);
+    EXPECT_GE(waitedWhenShown, CProgressScope::SHOW_AFTER);
+    EXPECT_EQ(strShown, "Searching the whole file");
+    EXPECT_TRUE(bModalWhileShown);
+    EXPECT_EQ(this->m_driver.ProgressShown(), "") << "closed with its scope";
+    EXPECT_FALSE(AfxGetBackend().IsModalActive());
 }
 
 }  // namespace

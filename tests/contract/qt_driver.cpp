@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -60,6 +61,11 @@ QMessageBox::StandardButton QtButtonOf(int nButton) {
         default:
             return QMessageBox::Ok;
     }
+}
+
+/// The progress indication shown now, or null.
+QProgressDialog* ShownProgressDialog() {
+    return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
 }
 
 }  // namespace
@@ -129,4 +135,15 @@ void QtDriver::AnswerNextBox(int nButton) {
         else
             QTest::keyClick(pBox, Qt::Key_Escape);
     });
+}
+
+void QtDriver::CancelShownProgress() {
+    if (QProgressDialog* pDialog = ShownProgressDialog())
+        QTest::keyClick(pDialog, Qt::Key_Escape);
+}
+
+std::string QtDriver::ProgressShown() const {
+    const QProgressDialog* pDialog = ShownProgressDialog();
+    return pDialog != nullptr && pDialog->isVisible() ? pDialog->labelText().toStdString()
+                                                      : std::string();
 }

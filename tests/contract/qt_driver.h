@@ -28,6 +28,9 @@ class QtDriver : public BackendDriver {
     UINT MenuShown() const override;
     std::string PaneText(int nIndex) const override;
     void AnswerNextBox(int nButton) override;
+    /// Presses Escape on the indication, the quieter of its two ways to cancel.
+    void CancelShownProgress() override;
+    std::string ProgressShown() const override;
 
   private:
     std::unique_ptr<QtTestProgram> m_pProgram;
