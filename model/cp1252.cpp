@@ -48,3 +48,69 @@ std::optional<std::uint8_t> UnicodeToCp1252(char32_t c) {
     }
     return std::nullopt;
 }
+
+namespace {
+
+void AppendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes the character at text[i] and steps i past it; nullopt on a malformed sequence.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    int nMore = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        nMore = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        nMore = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        nMore = 3;
+        c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    for (; nMore > 0; --nMore) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string text;
+    for (const char b : bytes) {
+        if (b == '\0')
+            break;
+        AppendUtf8(text, Cp1252ToUnicode(static_cast<std::uint8_t>(b)));
+    }
+    return text;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<char32_t> c = NextUtf8(text, i);
+        const std::optional<std::uint8_t> b = c ? UnicodeToCp1252(*c) : std::nullopt;
+        if (!b)
+            return std::nullopt;
+        bytes += static_cast<char>(*b);
+    }
+    return bytes;
+}

@@ -55,3 +55,22 @@ TEST(ModelCp1252, CharactersOutsideTheSetHaveNoByte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModelCp1252Text, BytesBecomeUtf8UpToTheFirstZero) {
+    EXPECT_EQ(Cp1252ToUtf8("Ab\x80\xA9"), "Ab\u20AC\u00A9");
+    EXPECT_EQ(Cp1252ToUtf8(std::string("A\0B", 3)), "A");
+    EXPECT_EQ(Cp1252ToUtf8(""), "");
+}
+
+TEST(ModelCp1252Text, Utf8BecomesOneBytePerCharacterOrNothing) {
+    EXPECT_EQ(Utf8ToCp1252("Ab\u20AC\u00A9\u2122"), std::optional<std::string>("Ab\x80\xA9\x99"));
+    EXPECT_EQ(Utf8ToCp1252(""), std::optional<std::string>(""));
+    EXPECT_EQ(Utf8ToCp1252("A\u0100"), std::nullopt);            // no byte for it
+    EXPECT_EQ(Utf8ToCp1252("A\xF0\x9F\x98\x80"), std::nullopt);  // past U+FFFF
+    EXPECT_EQ(Utf8ToCp1252("A\xC3"), std::nullopt);              // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xFF"), std::nullopt);               // not UTF-8 at all
+}
+
+}  // namespace
