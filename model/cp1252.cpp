@@ -103,14 +103,36 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+namespace {
+
+// The bytes of the text's characters up to the first without one; pComplete tells whether the
+// whole text converted.
+std::string ConvertUtf8(std::string_view text, bool* pComplete) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size();) {
         const std::optional<char32_t> c = NextUtf8(text, i);
         const std::optional<std::uint8_t> b = c ? UnicodeToCp1252(*c) : std::nullopt;
-        if (!b)
-            return std::nullopt;
+        if (!b) {
+            *pComplete = false;
+            return bytes;
+        }
         bytes += static_cast<char>(*b);
     }
+    *pComplete = true;
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    bool bComplete = false;
+    std::string bytes = ConvertUtf8(text, &bComplete);
+    if (!bComplete)
+        return std::nullopt;
+    return bytes;
+}
+
+std::string Utf8ToCp1252Prefix(std::string_view text) {
+    bool bComplete = false;
+    return ConvertUtf8(text, &bComplete);
 }

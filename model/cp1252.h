@@ -25,3 +25,6 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The bytes of a UTF-8 text, one per character, or nullopt when a character has no byte or the
 // text is not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
+
+// The bytes of a UTF-8 text's characters up to the first one that has no byte (or is malformed).
+std::string Utf8ToCp1252Prefix(std::string_view text);
