@@ -16,6 +16,10 @@ class CViewCommands : public CCmdTarget {
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
+    void OnEditFind();
+    void OnEditReplace();
+    void OnUpdateEditReplace(CCmdUI* pCmdUI);
+
   private:
     CByteView& m_view;
     static const CmdMapEntry<CViewCommands> s_commands[];

@@ -13,6 +13,8 @@ const CmdMapEntry<CByteView> CByteView::s_commands[] = {
     {ID_EDIT_REDO, ID_EDIT_REDO, &CByteView::OnEditRedo, &CByteView::OnUpdateEditRedo},
     {ID_EDIT_TRUNCATE, ID_EDIT_TRUNCATE, &CByteView::OnEditTruncate,
      &CByteView::OnUpdateEditTruncate},
+    {ID_EDIT_FINDNEXT, ID_EDIT_FINDNEXT, &CByteView::OnEditFindNext,
+     &CByteView::OnUpdateEditFindNext},
     {ID_VIEW_HEX, ID_VIEW_HEX, &CByteView::OnViewHex, nullptr},
     {ID_VIEW_DEC, ID_VIEW_DEC, &CByteView::OnViewDec, nullptr},
     {ID_VIEW_BIN, ID_VIEW_BIN, &CByteView::OnViewBin, nullptr},
@@ -30,7 +32,7 @@ bool CByteView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
 
 bool CByteView::OpenFile(const std::string& strPath) {
     m_strFind.clear();
-    m_nFindKind = 1;
+    m_nFindKind = FIND_KIND_TEXT;
     m_strPath = strPath;
     switch (m_file.Open(m_strPath)) {
         case ByteFile::OpenResult::ReadWrite:

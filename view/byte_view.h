@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/byte_file.h"
+#include "model/byte_search.h"
 #include "model/change_list.h"
 #include "model/file_offset.h"
 #include "model/undo_stack.h"
@@ -36,6 +37,10 @@ constexpr std::size_t WINDOW_SIZE = 10240;
 constexpr COLORREF SELECTION_COLOR = RGB(200, 228, 255);
 constexpr int SCROLL_RANGE = 32630;
 constexpr std::size_t UNDO_DEPTH = 100;
+/// The kinds of a Find data pattern: typed as text (ASCII case ignored) or as hexadecimal bytes
+/// (matched exactly).
+constexpr int FIND_KIND_TEXT = 1;
+constexpr int FIND_KIND_HEX = 2;
 
 class CByteView : public CWnd {
   public:
@@ -76,6 +81,21 @@ class CByteView : public CWnd {
     bool EnsureVisible(FileOffset nOffset);
     /// The offset as the view writes it: 8 or 16 upper-case hexadecimal digits.
     std::string FormatOffset(FileOffset nOffset) const;
+
+    // Search and replace.
+    /// Looks for the pattern from nOffset on, through the bytes as the user sees them (pending
+    /// changes included); when Found, nOffset is the match's first byte. A search that runs
+    /// long shows its progress and may be cancelled; the view is left alone either way.
+    SearchStatus FindBytes(FileOffset& nOffset, const std::string& strPattern, SearchCase eCase);
+    /// How the stored Find data pattern compares: text ignores ASCII case, hex bytes are exact.
+    SearchCase FindCase() const;
+    /// Puts the caret on a match; a match already on screen becomes the top row.
+    void ShowMatch(FileOffset nOffset);
+    /// Overwrites bytes at nOffset as one undoable edit and puts the caret after them, at most
+    /// on the last byte; the length of the file never changes.
+    void ReplaceBytes(FileOffset nOffset, const std::string& strBytes);
+    void OnEditFindNext();
+    void OnUpdateEditFindNext(CCmdUI* pCmdUI);
 
     // Handlers.
     void OnPaint(CDC& dc) override;
