@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/cp1252.h"
+#include "platform/afx_ids.h"
 #include "platform/app.h"
 
 bool ReadFieldBytes(CDlgItem& field, const std::string& strText, std::string& bytes) {

@@ -3,6 +3,7 @@
 #include "dialogs/field_bytes.h"
 #include "dialogs/hex_field.h"
 #include "model/cp1252.h"
+#include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "res/resource.h"
 #include "view/byte_view.h"

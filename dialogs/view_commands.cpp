@@ -5,6 +5,7 @@
 #include "dialogs/find_data_dlg.h"
 #include "dialogs/replace_data_dlg.h"
 #include "model/cp1252.h"
+#include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "res/resource.h"
 #include "view/byte_view.h"

@@ -77,7 +77,7 @@ TEST_P(FindDataSync, TheOtherFieldFollowsAsTheUserTypes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FindDataSync, testing::ValuesIn(kSyncCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FindData, FieldsRefuseCharactersPastTheirLimits) {
     m_host.Open("abc");
@@ -109,17 +109,17 @@ TEST_F(FindData, TextSearchIgnoresAsciiCaseAndKeepsTheMode) {
 }
 
 TEST_F(FindData, HexSearchIsExactAndSwitchesToHex) {
-    CByteView& view = m_host.Open(std::string("xaA\0BA\0B", 8));
+    CByteView& view = m_host.Open(std::string("xa\0BA\0B", 7));
     view.SetMode(MODE_TEXT);
-    FindHex("41 00 42");
-    EXPECT_EQ(view.m_nCaret, 5u);
+    FindHex("41 00 42");  // never the a 00 B at offset 1
+    EXPECT_EQ(view.m_nCaret, 4u);
     EXPECT_EQ(view.m_nMode, MODE_HEX);
     EXPECT_EQ(view.m_strFind, std::string("A\0B", 3));
     EXPECT_EQ(view.m_nFindKind, FIND_KIND_HEX);
 
     view.m_nCaret = 0;
-    FindHex("61");  // never the 41 at offset 2
-    EXPECT_EQ(view.m_nCaret, 1u);
+    FindHex("41");  // never the 61 at offset 1
+    EXPECT_EQ(view.m_nCaret, 4u);
     m_host.Run(ID_EDIT_FINDNEXT);  // Find next repeats it exactly too
     EXPECT_EQ(m_host.TakeBoxes(), std::vector<std::string>{NOT_FOUND});
 }

@@ -57,7 +57,7 @@ TEST_P(FindNext, StopsOnTheNextMatchAfterTheCaret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FindNext, testing::ValuesIn(kFindNextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FindNextView : public testing::Test {
   protected:

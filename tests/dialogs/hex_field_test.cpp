@@ -38,7 +38,7 @@ TEST_P(HexFieldTest, ReadsWholePairsAndSaysWhyItStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HexFieldTest, testing::ValuesIn(kHexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HexField, ProblemQuotesTheWholeCharacter) {
     const std::string field = "41\u00e9";

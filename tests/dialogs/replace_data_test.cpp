@@ -63,7 +63,7 @@ TEST_P(ReplaceData, OverwritesTheNextMatchInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ReplaceData, testing::ValuesIn(kReplaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class Replace : public testing::Test {
   protected:
