@@ -10,12 +10,6 @@
 #include "res/resource.h"
 #include "view/byte_view.h"
 
-namespace {
-
-constexpr const char* NOT_FOUND = "Cannot find the string!";
-
-}  // namespace
-
 const CmdMapEntry<CViewCommands> CViewCommands::s_commands[] = {
     {ID_EDIT_FIND, ID_EDIT_FIND, &CViewCommands::OnEditFind, nullptr},
     {ID_EDIT_REPLACE, ID_EDIT_REPLACE, &CViewCommands::OnEditReplace,
@@ -36,20 +30,13 @@ void CViewCommands::OnEditFind() {
         // Stored before the search, so Find next repeats it whether or not it is found.
         m_view.m_strFind = dlg.GetPattern();
         m_view.m_nFindKind = dlg.GetKind();
-        FileOffset nOffset = m_view.m_nCaret + 1;
-        switch (m_view.FindBytes(nOffset, m_view.m_strFind, m_view.FindCase())) {
-            case SearchStatus::Found:
-                // Hex bytes are best seen as hex; the mode changes before the caret moves, so
-                // the view keeps its place until the match is shown.
-                if (m_view.m_nFindKind == FIND_KIND_HEX && m_view.m_nMode != MODE_HEX)
-                    m_view.SetMode(MODE_HEX);
-                m_view.ShowMatch(nOffset);
-                break;
-            case SearchStatus::NotFound:
-                AfxMessageBox(NOT_FOUND, MB_OK | MB_ICONWARNING);
-                break;
-            case SearchStatus::Cancelled:
-                break;
+        FileOffset nOffset = 0;
+        if (m_view.FindAfterCaret(m_view.m_strFind, m_view.FindCase(), nOffset)) {
+            // Hex bytes are best seen as hex; the mode changes before the caret moves, so the
+            // view keeps its place until the match is shown.
+            if (m_view.m_nFindKind == FIND_KIND_HEX && m_view.m_nMode != MODE_HEX)
+                m_view.SetMode(MODE_HEX);
+            m_view.ShowMatch(nOffset);
         }
     }
     m_view.UpdateCaret();
@@ -62,20 +49,12 @@ void CViewCommands::OnEditReplace() {
     if (dlg.DoModal() == IDOK && !dlg.GetFindBytes().empty()) {
         m_view.m_strReplFind = dlg.GetFindBytes();
         m_view.m_strReplWith = dlg.GetReplaceBytes();
-        FileOffset nOffset = m_view.m_nCaret + 1;
-        switch (m_view.FindBytes(nOffset, m_view.m_strReplFind, SearchCase::IgnoreAsciiCase)) {
-            case SearchStatus::Found: {
-                // Never longer than the match, so the file keeps its length.
-                const std::size_t n =
-                    std::min(m_view.m_strReplFind.size(), m_view.m_strReplWith.size());
-                m_view.ReplaceBytes(nOffset, m_view.m_strReplWith.substr(0, n));
-                break;
-            }
-            case SearchStatus::NotFound:
-                AfxMessageBox(NOT_FOUND, MB_OK | MB_ICONWARNING);
-                break;
-            case SearchStatus::Cancelled:
-                break;
+        FileOffset nOffset = 0;
+        if (m_view.FindAfterCaret(m_view.m_strReplFind, SearchCase::IgnoreAsciiCase, nOffset)) {
+            // Never longer than the match, so the file keeps its length.
+            const std::size_t n =
+                std::min(m_view.m_strReplFind.size(), m_view.m_strReplWith.size());
+            m_view.ReplaceBytes(nOffset, m_view.m_strReplWith.substr(0, n));
         }
     }
     m_view.UpdateCaret();

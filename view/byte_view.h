@@ -87,6 +87,9 @@ class CByteView : public CWnd {
     /// changes included); when Found, nOffset is the match's first byte. A search that runs
     /// long shows its progress and may be cancelled; the view is left alone either way.
     SearchStatus FindBytes(FileOffset& nOffset, const std::string& strPattern, SearchCase eCase);
+    /// Looks for the pattern from the byte after the caret on; when there is no match, says so.
+    /// True with nOffset at the match when found; false when not found or cancelled.
+    bool FindAfterCaret(const std::string& strPattern, SearchCase eCase, FileOffset& nOffset);
     /// How the stored Find data pattern compares: text ignores ASCII case, hex bytes are exact.
     SearchCase FindCase() const;
     /// Puts the caret on a match; a match already on screen becomes the top row.
