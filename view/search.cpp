@@ -4,83 +4,73 @@
 
 #include "platform/afx_ids.h"
 #include "platform/app.h"
-#include "platform/progress.h"
 #include "view/byte_view.h"
 
-SearchStatus CByteView::FindBytes(FileOffset &nOffset,
-                                  const std::string &strPattern,
+SearchStatus CByteView::FindBytes(FileOffset& nOffset, const std::string& strPattern,
                                   SearchCase eCase) {
-  if (!m_pChanges)
-    return SearchStatus::NotFound;
-  CProgressScope progress("Searching...");
-  SearchRequest request;
-  request.nStart = nOffset;
-  request.pPattern = reinterpret_cast<const std::uint8_t *>(strPattern.data());
-  request.nLength = strPattern.size();
-  request.eCase = eCase;
-  const SearchResult result =
-      ::FindBytes(m_file, m_nFileSize, *m_pChanges, request,
-                  [&progress](FileOffset nScanned, FileOffset nTotal) {
-                    return progress.Step(nScanned, nTotal);
-                  });
-  if (result.status == SearchStatus::Found)
-    nOffset = result.nOffset;
-  return result.status;
+    if (!m_pChanges)
+        return SearchStatus::NotFound;
+    SearchRequest request;
+    request.nStart = nOffset;
+    request.pPattern = reinterpret_cast<const std::uint8_t*>(strPattern.data());
+    request.nLength = strPattern.size();
+    request.eCase = eCase;
+    const SearchResult result = ::FindBytes(m_file, m_nFileSize, *m_pChanges, request);
+    if (result.status == SearchStatus::Found)
+        nOffset = result.nOffset;
+    return result.status;
 }
 
-bool CByteView::FindAfterCaret(const std::string &strPattern, SearchCase eCase,
-                               FileOffset &nOffset) {
-  nOffset = m_nCaret + 1;
-  const SearchStatus status = FindBytes(nOffset, strPattern, eCase);
-  // A cancelled search found nothing, and the user knows why: nothing more to
-  // say.
-  if (status == SearchStatus::NotFound)
-    AfxMessageBox("Cannot find the string!", MB_OK | MB_ICONWARNING);
-  return status == SearchStatus::Found;
+bool CByteView::FindAfterCaret(const std::string& strPattern, SearchCase eCase,
+                               FileOffset& nOffset) {
+    nOffset = m_nCaret + 1;
+    const SearchStatus status = FindBytes(nOffset, strPattern, eCase);
+    // A cancelled search found nothing, and the user knows why: nothing more to
+    // say.
+    if (status == SearchStatus::NotFound)
+        AfxMessageBox("Cannot find the string!", MB_OK | MB_ICONWARNING);
+    return status == SearchStatus::Found;
 }
 
 SearchCase CByteView::FindCase() const {
-  return m_nFindKind == FIND_KIND_HEX ? SearchCase::Exact
-                                      : SearchCase::IgnoreAsciiCase;
+    return m_nFindKind == FIND_KIND_HEX ? SearchCase::Exact : SearchCase::IgnoreAsciiCase;
 }
 
 void CByteView::ShowMatch(FileOffset nOffset) {
-  m_nCaret = nOffset;
-  if (EnsureVisible(nOffset))
-    return;
-  // Already on screen: the match's row becomes the top row, so the eye finds it
-  // at once.
-  ScrollTo(m_nCaret);
-  LoadWindow();
-  Invalidate(false);
-  UpdateCaret();
+    m_nCaret = nOffset;
+    if (EnsureVisible(nOffset))
+        return;
+    // Already on screen: the match's row becomes the top row, so the eye finds it
+    // at once.
+    ScrollTo(m_nCaret);
+    LoadWindow();
+    Invalidate(false);
+    UpdateCaret();
 }
 
-void CByteView::ReplaceBytes(FileOffset nOffset, const std::string &strBytes) {
-  const std::vector<std::uint8_t> newData(strBytes.begin(), strBytes.end());
-  std::vector<std::uint8_t> oldData(newData.size(), 0);
-  const std::size_t nRead =
-      m_file.ReadAt(nOffset, oldData.data(), oldData.size());
-  std::fill(oldData.begin() + static_cast<std::ptrdiff_t>(nRead), oldData.end(),
-            0);
-  m_pChanges->Overlay(oldData.data(), nOffset, oldData.size());
-  m_pChanges->SetBytes(nOffset, newData.data(), newData.size());
-  PushUndo(nOffset, UNDO_BLOCK, newData, std::move(oldData));
-  m_nCaret = std::min<FileOffset>(nOffset + newData.size(), m_nFileSize - 1);
-  if (EnsureVisible(m_nCaret))
-    return;
-  LoadWindow();
-  Invalidate(false);
-  UpdateCaret();
+void CByteView::ReplaceBytes(FileOffset nOffset, const std::string& strBytes) {
+    const std::vector<std::uint8_t> newData(strBytes.begin(), strBytes.end());
+    std::vector<std::uint8_t> oldData(newData.size(), 0);
+    const std::size_t nRead = m_file.ReadAt(nOffset, oldData.data(), oldData.size());
+    std::fill(oldData.begin() + static_cast<std::ptrdiff_t>(nRead), oldData.end(), 0);
+    m_pChanges->Overlay(oldData.data(), nOffset, oldData.size());
+    m_pChanges->SetBytes(nOffset, newData.data(), newData.size());
+    PushUndo(nOffset, UNDO_BLOCK, newData, std::move(oldData));
+    m_nCaret = std::min<FileOffset>(nOffset + newData.size(), m_nFileSize - 1);
+    if (EnsureVisible(m_nCaret))
+        return;
+    LoadWindow();
+    Invalidate(false);
+    UpdateCaret();
 }
 
 void CByteView::OnEditFindNext() {
-  FileOffset nOffset = 0;
-  if (FindAfterCaret(m_strFind, FindCase(), nOffset))
-    ShowMatch(nOffset);
-  UpdateCaret();
+    FileOffset nOffset = 0;
+    if (FindAfterCaret(m_strFind, FindCase(), nOffset))
+        ShowMatch(nOffset);
+    UpdateCaret();
 }
 
-void CByteView::OnUpdateEditFindNext(CCmdUI *pCmdUI) {
-  pCmdUI->Enable(!m_strFind.empty());
+void CByteView::OnUpdateEditFindNext(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_strFind.empty());
 }
