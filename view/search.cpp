@@ -4,18 +4,23 @@
 
 #include "platform/afx_ids.h"
 #include "platform/app.h"
+#include "platform/progress.h"
 #include "view/byte_view.h"
 
 SearchStatus CByteView::FindBytes(FileOffset& nOffset, const std::string& strPattern,
                                   SearchCase eCase) {
     if (!m_pChanges)
         return SearchStatus::NotFound;
+    CProgressScope progress("Searching...");
     SearchRequest request;
     request.nStart = nOffset;
     request.pPattern = reinterpret_cast<const std::uint8_t*>(strPattern.data());
     request.nLength = strPattern.size();
     request.eCase = eCase;
-    const SearchResult result = ::FindBytes(m_file, m_nFileSize, *m_pChanges, request);
+    const SearchResult result = ::FindBytes(m_file, m_nFileSize, *m_pChanges, request,
+                                            [&progress](FileOffset nScanned, FileOffset nTotal) {
+                                                return progress.Step(nScanned, nTotal);
+                                            });
     if (result.status == SearchStatus::Found)
         nOffset = result.nOffset;
     return result.status;

@@ -1,10 +1,14 @@
 // Find next: where the next match is, what the view does to show it, and when it may run.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "child_process.h"
 #include "dialog_host.h"
 #include "markup.h"
+#include "platform/headless/headless_progress.h"
 #include "res/resource.h"
 
 namespace {
@@ -144,6 +148,44 @@ TEST(FindNextReadOnly, FindsInAFileOpenedReadOnly) {
     EXPECT_TRUE(report->bReadOnly);
     EXPECT_EQ(report->nCaret, 2u);
     EXPECT_FALSE(report->bReplaceEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindNextLong, ShowsItsProgressAndCancelLeavesEverythingAsItWas) {
+    DialogHost host;
+    CByteView& view = host.Open("abc");
+    // A sparse file of 8 GiB: nothing in it matches, so only Cancel ends the search early.
+    ASSERT_EQ(::truncate(host.m_strPath.c_str(), FileOffset{8} << 30), 0);
+    host.m_host.m_app.OpenInNewChild(host.m_strPath);
+    CByteView& big = static_cast<CChildFrame*>(host.m_host.ActiveChild())->m_wndView;
+    ASSERT_NE(&big, &view);
+    host.m_host.m_backend.ResizeView(big, 800, 160);
+    big.m_bInTextColumn = true;
+    host.m_host.m_backend.SendChar(U'Q');  // a pending change the search must leave alone
+    big.m_nCaret = 5;
+    big.m_strFind = "needle";
+
+    HeadlessProgressService& progress = host.m_host.m_backend.GetProgressService();
+    // Time runs a tenth of a second per look at the clock, so the indication soon shows.
+    auto tNow = IProgressService::Clock::now();
+    progress.SetClock([&tNow] { return tNow += std::chrono::milliseconds(100); });
+    progress.CancelNextAfter(3);
+    host.TakeBoxes();
+    host.Run(ID_EDIT_FINDNEXT);
+
+    ASSERT_EQ(progress.GetShown().size(), 1u);
+    EXPECT_TRUE(progress.GetShown()[0].bCancelled);
+    EXPECT_FALSE(progress.GetShown()[0].bOpen);
+    EXPECT_EQ(progress.GetShown()[0].nTotal, (FileOffset{8} << 30) - 6);
+    EXPECT_LT(progress.GetShown()[0].nDone, FileOffset{1} << 30);
+    EXPECT_TRUE(host.TakeBoxes().empty());
+    EXPECT_EQ(big.m_nCaret, 5u);
+    EXPECT_EQ(big.m_nTop, 0u);
+    EXPECT_EQ(big.m_pChanges->PendingBytes(), 1u);
+    EXPECT_EQ(big.m_pWindow[0], 'Q');
 }
 
 }  // namespace
