@@ -15,6 +15,7 @@ class IWindowPeer;
 class IMainFramePeer;
 class IDialogService;
 class IProgressService;
+class IFileWatchService;
 
 /// The font every view draws with and its character cell, measured from "?".
 struct ViewFont {
@@ -55,6 +56,8 @@ class IBackend {
     virtual bool IsModalActive() const = 0;
     /// The progress indication for long work, with the clock it is timed on.
     virtual IProgressService& GetProgressService() = 0;
+    /// Notice of changes made to open files by other programs.
+    virtual IFileWatchService& GetFileWatchService() = 0;
 
     // Settings: integers by section and key under the organisation and application names.
     virtual void SetSettingsPath(const std::string& strOrganisation,

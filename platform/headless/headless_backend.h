@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "platform/frame.h"
 #include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_file_watch.h"
 #include "platform/headless/headless_progress.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
@@ -77,6 +78,7 @@ class HeadlessBackend : public IBackend {
     bool IsModalActive() const override { return m_nModalDepth > 0 || m_dialogs.IsDialogActive(); }
     HeadlessProgressService& GetProgressService() override { return m_progress; }
     const HeadlessProgressService& GetProgressService() const { return m_progress; }
+    HeadlessFileWatchService& GetFileWatchService() override { return m_fileWatch; }
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
     int GetProfileInt(const std::string& strSection, const std::string& strKey,
@@ -173,4 +175,5 @@ class HeadlessBackend : public IBackend {
     bool m_bQuit = false;
     int m_nExitCode = 0;
     HeadlessProgressService m_progress{*this};
+    HeadlessFileWatchService m_fileWatch;
 };

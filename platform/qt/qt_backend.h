@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_progress.h"
 
 class QApplication;
@@ -38,6 +39,7 @@ class QtBackend : public IBackend {
     bool IsControlDown() const override;
     bool IsModalActive() const override;
     IProgressService& GetProgressService() override { return m_progress; }
+    IFileWatchService& GetFileWatchService() override { return m_fileWatch; }
 
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
@@ -66,4 +68,5 @@ class QtBackend : public IBackend {
     bool m_bLoopRunning = false;
     std::optional<int> m_nQuitBeforeRun;  // Quit came before Run
     QtProgressService m_progress{[this] { return GetMainWindow(); }};
+    QtFileWatchService m_fileWatch;
 };

@@ -3,6 +3,7 @@
 // do to it what a person, or the system, does there, and say what the backend shows. A contract
 // test reads everything else through the layer's own interfaces.
 
+#include <functional>
 #include <string>
 
 #include "tests/contract/test_program.h"
@@ -50,4 +51,8 @@ class BackendDriver {
     virtual void CancelShownProgress() = 0;
     /// The text of the progress indication shown now; empty when none is.
     virtual std::string ProgressShown() const = 0;
+    /// Lets the system report a change just made to the file at strPath; true once fnSeen says
+    /// the report arrived.
+    virtual bool FileChangeArrives(const std::string& strPath,
+                                   const std::function<bool()>& fnSeen) = 0;
 };

@@ -26,6 +26,12 @@ class HeadlessDriver : public BackendDriver {
     void AnswerNextBox(int nButton) override { m_backend.QueueMessageBoxAnswer(nButton); }
     void CancelShownProgress() override { m_backend.GetProgressService().PressCancel(); }
     std::string ProgressShown() const override;
+    /// The system's report is the test's to give.
+    bool FileChangeArrives(const std::string& strPath,
+                           const std::function<bool()>& fnSeen) override {
+        m_backend.GetFileWatchService().ReportChange(strPath);
+        return fnSeen();
+    }
 
   private:
     HeadlessBackend m_backend;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -11,8 +14,10 @@
 #include <vector>
 
 #include "platform/afx_ids.h"
+#include "platform/file_watch.h"
 #include "platform/keys.h"
 #include "platform/progress.h"
+#include "temp_dir.h"
 #include "tests/contract/headless_driver.h"
 #include "tests/contract/qt_driver.h"
 
@@ -245,6 +250,61 @@ TYPED_TEST(PlatformContract, ProgressIsShownOnlyAfterHalfASecondAndReportsCancel
     EXPECT_TRUE(bModalWhileShown);
     EXPECT_EQ(this->m_driver.ProgressShown(), "") << "closed with its scope";
     EXPECT_FALSE(AfxGetBackend().IsModalActive());
+}
+
+/// What another program does to a watched file.
+struct FileChangeCase {
+    const char* szName;
+    std::function<bool(const TempDir& dir, const std::string& strPath)> fnChange;
+};
+
+bool OverwriteFirstByte(const std::string& strPath) {
+    const int fd = ::open(strPath.c_str(), O_WRONLY);
+    const bool bWritten = fd >= 0 && ::pwrite(fd, "Z", 1, 0) == 1;
+    return ::close(fd) == 0 && bWritten;
+}
+
+bool Append(const std::string& strPath) {
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_APPEND);
+    const bool bWritten = fd >= 0 && ::write(fd, "more", 4) == 4;
+    return ::close(fd) == 0 && bWritten;
+}
+
+const FileChangeCase kFileChangeCases[] = {
+    {"Overwritten", [](const TempDir&, const std::string& p) { return OverwriteFirstByte(p); }},
+    {"Shortened",
+     [](const TempDir&, const std::string& p) { return ::truncate(p.c_str(), 3) == 0; }},
+    {"Emptied", [](const TempDir&, const std::string& p) { return ::truncate(p.c_str(), 0) == 0; }},
+    {"Lengthened", [](const TempDir&, const std::string& p) { return Append(p); }},
+    {"Deleted", [](const TempDir&, const std::string& p) { return ::unlink(p.c_str()) == 0; }},
+    {"ReplacedByRename",
+     [](const TempDir& dir, const std::string& p) {
+         return WriteWholeFile(dir.File("new.bin"), {9, 9}) &&
+                ::rename(dir.File("new.bin").c_str(), p.c_str()) == 0;
+     }},
+};
+
+TYPED_TEST(PlatformContract, FileWatchReportsWhatAnotherProgramDoesToTheFile) {
+    for (const FileChangeCase& c : kFileChangeCases) {
+        SCOPED_TRACE(c.szName);
+        TempDir dir;
+        const std::string strPath = dir.File("watched.bin");
+        ASSERT_TRUE(WriteWholeFile(strPath, {1, 2, 3, 4, 5, 6, 7, 8}));
+        int nReports = 0;
+        const std::unique_ptr<IFileWatch> pWatch =
+            AfxGetBackend().GetFileWatchService().Watch(strPath, [&] { ++nReports; });
+        ASSERT_TRUE(c.fnChange(dir, strPath));
+        EXPECT_TRUE(this->m_driver.FileChangeArrives(strPath, [&] { return nReports > 0; }));
+
+        // Whatever the path names now, made anew when it was deleted, is still watched.
+        if (::access(strPath.c_str(), F_OK) != 0) {
+            ASSERT_TRUE(WriteWholeFile(strPath, {4}));
+        }
+        nReports = 0;
+        ASSERT_TRUE(Append(strPath));
+        EXPECT_TRUE(this->m_driver.FileChangeArrives(strPath, [&] { return nReports > 0; }))
+            << "the path is watched on";
+    }
 }
 
 }  // namespace

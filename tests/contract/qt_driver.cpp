@@ -147,3 +147,8 @@ std::string QtDriver::ProgressShown() const {
     return pDialog != nullptr && pDialog->isVisible() ? pDialog->labelText().toStdString()
                                                       : std::string();
 }
+
+bool QtDriver::FileChangeArrives(const std::string& /*strPath*/,
+                                 const std::function<bool()>& fnSeen) {
+    return QTest::qWaitFor(fnSeen, 5000);
+}

@@ -31,6 +31,9 @@ class QtDriver : public BackendDriver {
     /// Presses Escape on the indication, the quieter of its two ways to cancel.
     void CancelShownProgress() override;
     std::string ProgressShown() const override;
+    /// Runs the event loop until the report arrives, for at most five seconds.
+    bool FileChangeArrives(const std::string& strPath,
+                           const std::function<bool()>& fnSeen) override;
 
   private:
     std::unique_ptr<QtTestProgram> m_pProgram;
