@@ -1,5 +1,6 @@
 #include "app/companion_programs.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +32,18 @@ void StartCompanionProgram(const std::string& strFileName) {
         return;
     if (go == 0) {
         char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        // The signals the program ignores for itself would stay ignored across the start, and
+        // a program that expects to end on a closed pipe would then run on; it gets defaults.
+        posix_spawnattr_t attr;
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_init(&attr);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
         pid_t pid = 0;
-        posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+        posix_spawn(&pid, path.c_str(), nullptr, &attr, argv, environ);
         _exit(0);
     }
     int status = 0;

@@ -3,6 +3,7 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/placement_settings.h"
+#include "app/write_signals.h"
 #include "model/byte_file.h"
 #include "res/resource.h"
 #include "view/view_font.h"
@@ -36,6 +37,7 @@ bool CEditorApp::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) 
 }
 
 bool CEditorApp::InitInstance() {
+    IgnoreWriteSignals();
     SetRegistryKey("Corvanel Applications");
     CreateViewFont();
     m_pMainFrame = std::make_unique<CMainFrame>();

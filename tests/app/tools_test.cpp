@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -34,7 +35,9 @@ TEST(Tools, HexCalculatorStartsTheCompanionBesideTheProgram) {
     const std::filesystem::path companion = OwnDirectory() / "abacus.dat";
     {
         std::ofstream script(companion);
-        script << "#!/bin/sh\necho \"$0\" > '" << marker << "'\n";
+        // Its own path, then the signals it was started with ignored.
+        script << "#!/bin/sh\n{ echo \"$0\"; grep SigIgn /proc/$$/status; } > '" << marker
+               << ".part' && mv '" << marker << ".part' '" << marker << "'\n";
     }
     ASSERT_EQ(chmod(companion.c_str(), 0755), 0);
     AppHost host;
@@ -47,6 +50,14 @@ TEST(Tools, HexCalculatorStartsTheCompanionBesideTheProgram) {
     std::string argv0;
     std::getline(in, argv0);
     EXPECT_EQ(argv0, companion.string());  // its own path, and nothing else
+    // The program ignores these for its own writes; the companion must not inherit that.
+    std::string ignoredField;
+    std::string ignoredMask;
+    in >> ignoredField >> ignoredMask;
+    ASSERT_EQ(ignoredField, "SigIgn:");
+    const unsigned long long mask = std::stoull(ignoredMask, nullptr, 16);
+    EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u);
+    EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u);
 }
 
 TEST(Tools, AMissingCompanionIsIgnored) {

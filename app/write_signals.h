@@ -1,0 +1,7 @@
+#pragma once
+// The process-wide signals that would end the program in the middle of a write.
+
+/// Ignores the signals a write past the file-size limit (SIGXFSZ) or into a closed pipe
+/// (SIGPIPE) raises, so such a write fails with EFBIG or EPIPE and is reported like any other
+/// failed write instead of ending the program with changes unsaved.
+void IgnoreWriteSignals();
