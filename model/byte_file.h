@@ -52,6 +52,9 @@ class ByteFile {
     // The errno of the most recent failing call, 0 before any failure.
     int LastError() const { return m_lastError; }
 
+    // The open descriptor, for the system calls of the save journal; -1 when closed.
+    int Descriptor() const { return m_fd; }
+
     // Closes the file; harmless when already closed.
     void Close();
 

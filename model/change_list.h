@@ -47,6 +47,12 @@ class ChangeList {
     // The number of pending bytes over all runs.
     FileOffset PendingBytes() const { return m_pendingBytes; }
 
+    // The pending runs in ascending order, for a save journal to copy before Commit().
+    const RunMap& Runs() const { return m_runs; }
+
+    // The file the changes are laid over and committed to.
+    const ByteFile& File() const { return m_file; }
+
     // Writes each run with one positioned write in ascending order, then syncs. On success the
     // list is emptied and {true, 0} returned. If a write fails, writing stops there: the runs
     // already written are dropped only if the sync that follows succeeds, the others stay

@@ -5,6 +5,7 @@
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "res/resource.h"
+#include "view/save_recovery.h"
 #include "view/view_font.h"
 
 const CmdMapEntry<CByteView> CByteView::s_commands[] = {
@@ -34,6 +35,8 @@ bool CByteView::OpenFile(const std::string& strPath) {
     m_strFind.clear();
     m_nFindKind = FIND_KIND_TEXT;
     m_strPath = strPath;
+    // An interrupted save is finished (or cleared away) before a byte of the file is read.
+    const std::vector<JournalFinding> findings = RecoverBeforeOpening(m_strPath);
     switch (m_file.Open(m_strPath)) {
         case ByteFile::OpenResult::ReadWrite:
             m_bReadOnly = false;
@@ -42,6 +45,7 @@ bool CByteView::OpenFile(const std::string& strPath) {
             m_bReadOnly = true;
             break;
         case ByteFile::OpenResult::Failed:
+            TellRecovery(m_strPath, findings);
             AfxMessageBox("Open file eror", MB_OK | MB_ICONWARNING);
             return false;
     }
@@ -53,6 +57,7 @@ bool CByteView::OpenFile(const std::string& strPath) {
     Invalidate(false);
     UpdateCaret();
     // Told after the first paint is scheduled, so the file shows behind the box.
+    TellRecovery(m_strPath, findings);
     if (m_bReadOnly)
         AfxMessageBox("File is opened in read-only mode!", MB_OK | MB_ICONWARNING);
     m_undo.SetCapacity(UNDO_DEPTH);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/save_journal.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "view/byte_view.h"
@@ -18,11 +19,19 @@ bool CByteView::HasPendingChanges() const {
 }
 
 bool CByteView::SaveChanges() {
-    const ChangeList::CommitResult result = m_pChanges->Commit();
+    const std::string strJournalFolder = DefaultJournalFolder();
+    const JournaledSaveResult result = SaveWithJournal(*m_pChanges, strJournalFolder);
     if (result.ok)
         return true;
     // What could not be written stays pending, and Save stays available to try again.
-    AfxMessageBox("Cannot save changes: " + SystemError(result.error), MB_OK | MB_ICONWARNING);
+    if (result.journalFailed) {
+        AfxMessageBox("Cannot save changes: the save journal cannot be written in " +
+                          strJournalFolder + ": " + SystemError(result.error) +
+                          ". Nothing was written.",
+                      MB_OK | MB_ICONWARNING);
+    } else {
+        AfxMessageBox("Cannot save changes: " + SystemError(result.error), MB_OK | MB_ICONWARNING);
+    }
     return false;
 }
 

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The layout of a save journal file, shared by the code that writes one and the code that
+// recovers from one. A journal holds the new bytes of every run of one save, so an interrupted
+// save is finished, never undone; the save itself only starts writing in place once the whole
+// journal is on disk.
+//
+//   header      JournalHeader, the file's canonical path, then the checksum of both
+//   blocks      JournalBlock each followed by its payload: many short runs packed together
+//               (offset, length, bytes each), or the bytes of one long run
+//   footer      JournalFooter: counts, and a checksum over the header's and every block's
+//   done mark   kDoneMark, appended once the save has reached the disk
+//
+// Every part carries a checksum, so a journal cut short or torn anywhere is seen as incomplete.
+// Numbers are in the machine's own byte order: a journal never leaves the machine it was
+// written on.
+namespace journal {
+
+constexpr char kMagic[8] = {'O', 'c', 't', 'o', 'J', 'r', 'n', 'l'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kBlockMagic = 0x6B6C4A4Fu;
+constexpr std::uint64_t kFooterMagic = 0x646E456C6E724A4Full;
+constexpr std::uint64_t kDoneMark = 0x656E6F44766153ull;
+
+// Runs this long and longer go in a block of their own, written straight from memory.
+constexpr std::uint64_t kLongRun = 64 * 1024;
+// The most payload a packed block carries, so a reader can hold one whole.
+constexpr std::uint64_t kPackedLimit = 1024 * 1024;
+// The longest path a header may name; anything longer is taken as a damaged header.
+constexpr std::uint32_t kPathLimit = 16 * 1024;
+
+constexpr std::uint32_t kPackedBlock = 1;
+constexpr std::uint32_t kLongRunBlock = 2;
+
+// The size of an entry's offset and length in front of its bytes in a packed block.
+constexpr std::uint64_t kPackedEntryHead = 12;
+
+struct JournalHeader {
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t pathLength;
+    std::uint64_t device;
+    std::uint64_t inode;
+    // The file's length before the save and once it is complete; while it is under way the
+    // length lies between the two.
+    std::uint64_t oldSize;
+    std::uint64_t newSize;
+    std::uint64_t runCount;
+    std::uint64_t runBytes;
+};
+static_assert(sizeof(JournalHeader) == 64);
+
+struct JournalBlock {
+    std::uint32_t magic;
+    std::uint32_t kind;
+    // The run's offset for a long run, the number of packed entries otherwise.
+    std::uint64_t where;
+    std::uint64_t payloadLength;
+    std::uint64_t payloadChecksum;
+    std::uint64_t headerChecksum;
+};
+static_assert(sizeof(JournalBlock) == 40);
+
+struct JournalFooter {
+    std::uint64_t magic;
+    std::uint64_t blockCount;
+    std::uint64_t runCount;
+    std::uint64_t runBytes;
+    std::uint64_t chain;
+    std::uint64_t checksum;
+};
+static_assert(sizeof(JournalFooter) == 48);
+
+// Seeds that keep the checksums of different parts from ever standing in for one another.
+constexpr std::uint64_t kHeaderSeed = 1;
+constexpr std::uint64_t kBlockSeed = 2;
+constexpr std::uint64_t kPayloadSeed = 3;
+constexpr std::uint64_t kFooterSeed = 4;
+constexpr std::uint64_t kChainSeed = 5;
+
+// The first part of every journal name for the file at canonicalPath, so that the journals of
+// one file are found without opening those of others.
+std::string NamePrefix(const std::string& canonicalPath);
+
+// The checksum stored after the header and path.
+std::uint64_t HeaderChecksum(const JournalHeader& header, const std::string& path);
+
+// The checksum a block header carries of its own other fields.
+std::uint64_t BlockHeaderChecksum(const JournalBlock& block);
+
+// The checksum a footer carries of its own other fields.
+std::uint64_t FooterChecksum(const JournalFooter& footer);
+
+}  // namespace journal

@@ -1,0 +1,53 @@
+// Saves the crash test's edits into a file, or recovers the file, as the program does; the test
+// runs it under a tracer that kills it at one chosen system call.
+//
+//   save_crash_driver save FILE JOURNAL_FOLDER     exit 0 when the save succeeded
+//   save_crash_driver recover FILE JOURNAL_FOLDER  prints one line per journal found
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "model/byte_file.h"
+#include "model/change_list.h"
+#include "model/journal_recovery.h"
+#include "model/save_journal.h"
+#include "save_crash_edits.h"
+
+namespace {
+
+int Save(const std::string& path, const std::string& folder) {
+    ByteFile file;
+    if (file.Open(path) != ByteFile::OpenResult::ReadWrite) {
+        return 2;
+    }
+    ChangeList changes(file);
+    for (const save_crash::Edit& edit : save_crash::Edits()) {
+        changes.SetBytes(edit.offset, edit.bytes.data(), edit.bytes.size());
+    }
+    return SaveWithJournal(changes, folder).ok ? 0 : 3;
+}
+
+int Recover(const std::string& path, const std::string& folder) {
+    static const char* const kNames[] = {"completed", "never-started", "mismatch", "failed"};
+    for (const JournalFinding& finding : RecoverInterruptedSaves(folder, path)) {
+        std::printf("%s %d\n", kNames[static_cast<int>(finding.outcome)], finding.error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        return 1;
+    }
+    const std::string mode = argv[1];
+    if (mode == "save") {
+        return Save(argv[2], argv[3]);
+    }
+    if (mode == "recover") {
+        return Recover(argv[2], argv[3]);
+    }
+    return 1;
+}
