@@ -64,90 +64,172 @@ std::size_t FirstVerified(std::uint64_t mask, std::size_t base, const Verify& ve
     return PatternScanner::NOT_FOUND;
 }
 
+// The vector kernels test positions in steps of kStep. Each looks from position i for the first
+// step whose positions pass both probes, sets *pMask to them (bit k for position step + k) and
+// returns the step; when no whole step before nEnd has one, *pMask is 0 and the return is where
+// the whole steps ended. pA and pB point at the probe bytes of position 0. Nothing is called
+// inside the loop, so the probe values stay in registers.
+constexpr std::size_t kStep = 64;
+
 #if defined(__SSE2__)
-// Tests 32 positions per step with two 16-byte halves; returns the first verified position in
-// [first, last], or NOT_FOUND, or sets *pNext to where the whole steps ended.
-template <bool kFold, typename Verify>
-std::size_t ScanSse2(const std::uint8_t* pData, std::size_t first, std::size_t last, const Probe& a,
-                     const Probe& b, const Verify& verify, std::size_t* pNext) {
+template <bool kFold>
+__m128i TestSse2(const std::uint8_t* pAt, __m128i value, __m128i fold) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pAt));
+    if constexpr (kFold) {
+        bytes = _mm_or_si128(bytes, fold);
+    }
+    return _mm_cmpeq_epi8(bytes, value);
+}
+
+template <bool kFold>
+std::size_t NextStepSse2(const std::uint8_t* pA, const std::uint8_t* pB, std::size_t i,
+                         std::size_t nEnd, Probe a, Probe b, std::uint64_t* pMask) {
     const __m128i valueA = _mm_set1_epi8(static_cast<char>(a.nValue));
     const __m128i foldA = _mm_set1_epi8(static_cast<char>(a.nFold));
     const __m128i valueB = _mm_set1_epi8(static_cast<char>(b.nValue));
     const __m128i foldB = _mm_set1_epi8(static_cast<char>(b.nFold));
-    const auto test = [&](const std::uint8_t* pAt, const Probe& probe, __m128i value,
-                          __m128i fold) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pAt + probe.nOffset));
-        if constexpr (kFold) {
-            bytes = _mm_or_si128(bytes, fold);
+    for (; nEnd - i >= kStep && i <= nEnd; i += kStep) {
+        __m128i hits[4];
+        for (std::size_t q = 0; q < 4; ++q) {
+            hits[q] = _mm_and_si128(TestSse2<kFold>(pA + i + 16 * q, valueA, foldA),
+                                    TestSse2<kFold>(pB + i + 16 * q, valueB, foldB));
         }
-        return _mm_cmpeq_epi8(bytes, value);
-    };
-    std::size_t i = first;
-    for (; i <= last && last - i >= 31; i += 32) {
-        const std::uint8_t* pAt = pData + i;
-        const __m128i low = _mm_and_si128(test(pAt, a, valueA, foldA), test(pAt, b, valueB, foldB));
-        const __m128i high =
-            _mm_and_si128(test(pAt + 16, a, valueA, foldA), test(pAt + 16, b, valueB, foldB));
-        const std::uint32_t mask = static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
-                                   static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
-        if (mask != 0) {
-            const std::size_t found = FirstVerified(mask, i, verify);
-            if (found != PatternScanner::NOT_FOUND) {
-                return found;
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(hits[0], hits[1]), _mm_or_si128(hits[2], hits[3]));
+        if (_mm_movemask_epi8(any) != 0) {
+            std::uint64_t mask = 0;
+            for (std::size_t q = 0; q < 4; ++q) {
+                mask |= static_cast<std::uint64_t>(
+                            static_cast<std::uint32_t>(_mm_movemask_epi8(hits[q])))
+                        << (16 * q);
             }
+            *pMask = mask;
+            return i;
         }
     }
-    *pNext = i;
-    return PatternScanner::NOT_FOUND;
+    *pMask = 0;
+    return i;
 }
 #endif
 
 #if defined(OCTOPAD_HAVE_AVX2_KERNEL)
-// As ScanSse2, 64 positions per step with two 32-byte halves.
-template <bool kFold, typename Verify>
-__attribute__((target("avx2"))) std::size_t ScanAvx2(const std::uint8_t* pData, std::size_t first,
-                                                     std::size_t last, const Probe& a,
-                                                     const Probe& b, const Verify& verify,
-                                                     std::size_t* pNext) {
+template <bool kFold>
+__attribute__((target("avx2"))) __m256i TestAvx2(const std::uint8_t* pAt, __m256i value,
+                                                 __m256i fold) {
+    __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pAt));
+    if constexpr (kFold) {
+        bytes = _mm256_or_si256(bytes, fold);
+    }
+    return _mm256_cmpeq_epi8(bytes, value);
+}
+
+template <bool kFold>
+__attribute__((target("avx2"))) std::size_t NextStepAvx2(const std::uint8_t* pA,
+                                                         const std::uint8_t* pB, std::size_t i,
+                                                         std::size_t nEnd, Probe a, Probe b,
+                                                         std::uint64_t* pMask) {
     const __m256i valueA = _mm256_set1_epi8(static_cast<char>(a.nValue));
     const __m256i foldA = _mm256_set1_epi8(static_cast<char>(a.nFold));
     const __m256i valueB = _mm256_set1_epi8(static_cast<char>(b.nValue));
     const __m256i foldB = _mm256_set1_epi8(static_cast<char>(b.nFold));
-    const auto test = [&](const std::uint8_t* pAt, const Probe& probe, __m256i value, __m256i fold)
-        __attribute__((target("avx2"))) {
-        __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pAt + probe.nOffset));
-        if constexpr (kFold) {
-            bytes = _mm256_or_si256(bytes, fold);
-        }
-        return _mm256_cmpeq_epi8(bytes, value);
-    };
-    std::size_t i = first;
-    for (; i <= last && last - i >= 63; i += 64) {
-        const std::uint8_t* pAt = pData + i;
-        const __m256i low =
-            _mm256_and_si256(test(pAt, a, valueA, foldA), test(pAt, b, valueB, foldB));
-        const __m256i high =
-            _mm256_and_si256(test(pAt + 32, a, valueA, foldA), test(pAt + 32, b, valueB, foldB));
-        if (!_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) {
-            const std::uint64_t mask =
+    for (; nEnd - i >= kStep && i <= nEnd; i += kStep) {
+        const __m256i low = _mm256_and_si256(TestAvx2<kFold>(pA + i, valueA, foldA),
+                                             TestAvx2<kFold>(pB + i, valueB, foldB));
+        const __m256i high = _mm256_and_si256(TestAvx2<kFold>(pA + i + 32, valueA, foldA),
+                                              TestAvx2<kFold>(pB + i + 32, valueB, foldB));
+        const __m256i any = _mm256_or_si256(low, high);
+        if (!_mm256_testz_si256(any, any)) {
+            *pMask =
                 static_cast<std::uint32_t>(_mm256_movemask_epi8(low)) |
                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high)))
                     << 32;
-            const std::size_t found = FirstVerified(mask, i, verify);
-            if (found != PatternScanner::NOT_FOUND) {
-                return found;
-            }
+            return i;
         }
     }
-    *pNext = i;
-    return PatternScanner::NOT_FOUND;
+    *pMask = 0;
+    return i;
+}
+
+// Two steps per turn of the loop, each one compare of 64 bytes straight into a mask.
+template <bool kFold>
+__attribute__((target("avx512f,avx512bw"))) __mmask64 TestAvx512(const std::uint8_t* pAt,
+                                                                 __m512i value, __m512i fold) {
+    __m512i bytes = _mm512_loadu_si512(pAt);
+    if constexpr (kFold) {
+        bytes = _mm512_or_si512(bytes, fold);
+    }
+    return _mm512_cmpeq_epi8_mask(bytes, value);
+}
+
+template <bool kFold>
+__attribute__((target("avx512f,avx512bw"))) std::size_t NextStepAvx512(
+    const std::uint8_t* pA, const std::uint8_t* pB, std::size_t i, std::size_t nEnd, Probe a,
+    Probe b, std::uint64_t* pMask) {
+    const __m512i valueA = _mm512_set1_epi8(static_cast<char>(a.nValue));
+    const __m512i foldA = _mm512_set1_epi8(static_cast<char>(a.nFold));
+    const __m512i valueB = _mm512_set1_epi8(static_cast<char>(b.nValue));
+    const __m512i foldB = _mm512_set1_epi8(static_cast<char>(b.nFold));
+    for (; i <= nEnd && nEnd - i >= 2 * kStep; i += 2 * kStep) {
+        const __mmask64 first =
+            TestAvx512<kFold>(pA + i, valueA, foldA) & TestAvx512<kFold>(pB + i, valueB, foldB);
+        const __mmask64 second = TestAvx512<kFold>(pA + i + kStep, valueA, foldA) &
+                                 TestAvx512<kFold>(pB + i + kStep, valueB, foldB);
+        if ((first | second) != 0) {
+            *pMask = first != 0 ? first : second;
+            return first != 0 ? i : i + kStep;
+        }
+    }
+    if (i <= nEnd && nEnd - i >= kStep) {
+        const __mmask64 last =
+            TestAvx512<kFold>(pA + i, valueA, foldA) & TestAvx512<kFold>(pB + i, valueB, foldB);
+        *pMask = last;
+        return last != 0 ? i : i + kStep;
+    }
+    *pMask = 0;
+    return i;
 }
 
 bool MachineHasAvx2() {
     static const bool bHas = __builtin_cpu_supports("avx2");
     return bHas;
 }
+
+bool MachineHasAvx512() {
+    static const bool bHas =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return bHas;
+}
 #endif
+
+using NextStepFn = std::size_t (*)(const std::uint8_t*, const std::uint8_t*, std::size_t,
+                                   std::size_t, Probe, Probe, std::uint64_t*);
+
+// The step function of eKernel, or null for the portable loop.
+NextStepFn StepFunction(PatternScanner::Kernel eKernel, bool bFold) {
+    switch (eKernel) {
+        case PatternScanner::Kernel::Portable:
+            return nullptr;
+        case PatternScanner::Kernel::Sse2:
+#if defined(__SSE2__)
+            return bFold ? NextStepSse2<true> : NextStepSse2<false>;
+#else
+            return nullptr;
+#endif
+        case PatternScanner::Kernel::Avx2:
+#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+            return bFold ? NextStepAvx2<true> : NextStepAvx2<false>;
+#else
+            return nullptr;
+#endif
+        case PatternScanner::Kernel::Avx512:
+#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+            return bFold ? NextStepAvx512<true> : NextStepAvx512<false>;
+#else
+            return nullptr;
+#endif
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -156,7 +238,9 @@ PatternScanner::PatternScanner(const std::uint8_t* pPattern, std::size_t nLength
 
 PatternScanner::PatternScanner(const std::uint8_t* pPattern, std::size_t nLength, bool bFoldAscii,
                                Kernel eKernel)
-    : m_pattern(pPattern, pPattern + nLength), m_bFold(bFoldAscii), m_eKernel(eKernel) {
+    : m_pattern(pPattern, pPattern + nLength),
+      m_bFold(bFoldAscii),
+      m_pNextStep(StepFunction(eKernel, bFoldAscii)) {
     if (m_bFold) {
         for (std::uint8_t& byte : m_pattern) {
             byte = FoldAscii(byte);
@@ -190,6 +274,9 @@ std::vector<PatternScanner::Kernel> PatternScanner::AvailableKernels() {
     if (MachineHasAvx2()) {
         kernels.push_back(Kernel::Avx2);
     }
+    if (MachineHasAvx512()) {
+        kernels.push_back(Kernel::Avx512);
+    }
 #endif
     return kernels;
 }
@@ -207,8 +294,8 @@ bool PatternScanner::MatchesAt(const std::uint8_t* pData) const {
 }
 
 std::size_t PatternScanner::FindPortable(const std::uint8_t* pData, std::size_t nFirst,
-                                         std::size_t nLast) const {
-    for (std::size_t i = nFirst; i <= nLast; ++i) {
+                                         std::size_t nEnd) const {
+    for (std::size_t i = nFirst; i < nEnd; ++i) {
         const std::uint8_t* pAt = pData + i;
         if (Passes(pAt, m_probeA) && Passes(pAt, m_probeB) && MatchesAt(pAt)) {
             return i;
@@ -221,30 +308,26 @@ std::size_t PatternScanner::Find(const std::uint8_t* pData, std::size_t nSize) c
     if (nSize < m_pattern.size()) {
         return NOT_FOUND;
     }
-    const std::size_t last = nSize - m_pattern.size();
-    const auto verify = [&](std::size_t position) { return MatchesAt(pData + position); };
-    // The vector kernels take whole steps while every load of the step stays inside the buffer
-    // (a position never probes past its own last byte) and leave the rest to the portable loop.
-    std::size_t next = 0;
-    std::size_t found = NOT_FOUND;
-    switch (m_eKernel) {
-        case Kernel::Portable:
-            break;
-        case Kernel::Sse2:
-#if defined(__SSE2__)
-            found = m_bFold ? ScanSse2<true>(pData, 0, last, m_probeA, m_probeB, verify, &next)
-                            : ScanSse2<false>(pData, 0, last, m_probeA, m_probeB, verify, &next);
-#endif
-            break;
-        case Kernel::Avx2:
-#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
-            found = m_bFold ? ScanAvx2<true>(pData, 0, last, m_probeA, m_probeB, verify, &next)
-                            : ScanAvx2<false>(pData, 0, last, m_probeA, m_probeB, verify, &next);
-#endif
-            break;
+    // Position p may start a match while p + Length() <= nSize; a position never probes past
+    // its own last byte, so whole steps of such positions keep every load inside the buffer.
+    const std::size_t nEnd = nSize - m_pattern.size() + 1;
+    std::size_t i = 0;
+    if (m_pNextStep != nullptr) {
+        const auto verify = [&](std::size_t position) { return MatchesAt(pData + position); };
+        const std::uint8_t* pA = pData + m_probeA.nOffset;
+        const std::uint8_t* pB = pData + m_probeB.nOffset;
+        for (;;) {
+            std::uint64_t mask = 0;
+            i = m_pNextStep(pA, pB, i, nEnd, m_probeA, m_probeB, &mask);
+            if (mask == 0) {
+                break;
+            }
+            const std::size_t found = FirstVerified(mask, i, verify);
+            if (found != NOT_FOUND) {
+                return found;
+            }
+            i += kStep;
+        }
     }
-    if (found != NOT_FOUND) {
-        return found;
-    }
-    return FindPortable(pData, next, last);
+    return FindPortable(pData, i, nEnd);
 }

@@ -11,7 +11,7 @@
 class PatternScanner {
   public:
     // The instruction sets a scan can use; tests run each one the machine has.
-    enum class Kernel { Portable, Sse2, Avx2 };
+    enum class Kernel { Portable, Sse2, Avx2, Avx512 };
 
     static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
 
@@ -41,13 +41,17 @@ class PatternScanner {
     };
 
   private:
+    using NextStep = std::size_t (*)(const std::uint8_t* pA, const std::uint8_t* pB,
+                                     std::size_t nFrom, std::size_t nEnd, Probe a, Probe b,
+                                     std::uint64_t* pMask);
+
     bool MatchesAt(const std::uint8_t* pData) const;
-    std::size_t FindPortable(const std::uint8_t* pData, std::size_t nFirst,
-                             std::size_t nLast) const;
+    // The first position in [nFirst, nEnd) where the pattern matches, one position at a time.
+    std::size_t FindPortable(const std::uint8_t* pData, std::size_t nFirst, std::size_t nEnd) const;
 
     std::vector<std::uint8_t> m_pattern;  // folded when m_bFold
     bool m_bFold;
-    Kernel m_eKernel;
+    NextStep m_pNextStep;  // the kernel's step function; null for the portable loop
     Probe m_probeA;
     Probe m_probeB;
 };

@@ -20,6 +20,8 @@ std::string KernelName(Kernel eKernel) {
             return "Sse2";
         case Kernel::Avx2:
             return "Avx2";
+        case Kernel::Avx512:
+            return "Avx512";
     }
     return "Unknown";
 }
