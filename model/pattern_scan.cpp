@@ -88,7 +88,7 @@ std::size_t NextStepSse2(const std::uint8_t* pA, const std::uint8_t* pB, std::si
     const __m128i foldA = _mm_set1_epi8(static_cast<char>(a.nFold));
     const __m128i valueB = _mm_set1_epi8(static_cast<char>(b.nValue));
     const __m128i foldB = _mm_set1_epi8(static_cast<char>(b.nFold));
-    for (; nEnd - i >= kStep && i <= nEnd; i += kStep) {
+    for (; i <= nEnd && nEnd - i >= kStep; i += kStep) {
         __m128i hits[4];
         for (std::size_t q = 0; q < 4; ++q) {
             hits[q] = _mm_and_si128(TestSse2<kFold>(pA + i + 16 * q, valueA, foldA),
@@ -132,7 +132,7 @@ __attribute__((target("avx2"))) std::size_t NextStepAvx2(const std::uint8_t* pA,
     const __m256i foldA = _mm256_set1_epi8(static_cast<char>(a.nFold));
     const __m256i valueB = _mm256_set1_epi8(static_cast<char>(b.nValue));
     const __m256i foldB = _mm256_set1_epi8(static_cast<char>(b.nFold));
-    for (; nEnd - i >= kStep && i <= nEnd; i += kStep) {
+    for (; i <= nEnd && nEnd - i >= kStep; i += kStep) {
         const __m256i low = _mm256_and_si256(TestAvx2<kFold>(pA + i, valueA, foldA),
                                              TestAvx2<kFold>(pB + i, valueB, foldB));
         const __m256i high = _mm256_and_si256(TestAvx2<kFold>(pA + i + 32, valueA, foldA),
