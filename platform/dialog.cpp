@@ -51,10 +51,14 @@ void CDataExchange::Fail() {
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* /*pParent*/) : m_nIDTemplate(nIDTemplate) {}
 
+CDialog::CDialog(const DialogTemplate& tmpl, CWnd* /*pParent*/)
+    : m_nIDTemplate(tmpl.nID), m_pIndirect(&tmpl) {}
+
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
-    const DialogTemplate* pTemplate = LoadDialogResource(m_nIDTemplate);
+    const DialogTemplate* pTemplate =
+        m_pIndirect != nullptr ? m_pIndirect : LoadDialogResource(m_nIDTemplate);
     if (pTemplate == nullptr || IsRunning())
         return -1;
     m_pTemplate = pTemplate;

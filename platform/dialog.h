@@ -86,6 +86,8 @@ class CDataExchange {
 class CDialog : public CCmdTarget {
   public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParent = nullptr);
+    /// A dialog on a template held in memory, which must outlive the dialog.
+    explicit CDialog(const DialogTemplate& tmpl, CWnd* pParent = nullptr);
     ~CDialog() override;
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
@@ -171,7 +173,8 @@ class CDialog : public CCmdTarget {
     void FocusFirstTabStop();
 
     UINT m_nIDTemplate;
-    const DialogTemplate* m_pTemplate = nullptr;
+    const DialogTemplate* m_pIndirect = nullptr;  // the template in memory, if given one
+    const DialogTemplate* m_pTemplate = nullptr;  // the template of the running dialog
     std::unique_ptr<IDialogPeer> m_pPeer;
     std::vector<ItemState> m_items;
     int m_nResult = -1;

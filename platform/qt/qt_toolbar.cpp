@@ -16,8 +16,15 @@ namespace {
 constexpr int kImageWidth = 16;
 constexpr int kImageHeight = 15;
 
-/// The button image of a command: its palette letters, transparent where the palette says so.
+/// The button image of a command as an icon.
 QIcon IconOf(UINT nCommand) {
+    const QImage image = ToolbarImage(nCommand);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+QImage ToolbarImage(UINT nCommand) {
     const std::vector<std::string>& rows = LoadToolBarImage(nCommand);
     if (rows.empty())
         return {};
@@ -32,10 +39,8 @@ QIcon IconOf(UINT nCommand) {
             }
         }
     }
-    return QIcon(QPixmap::fromImage(image));
+    return image;
 }
-
-}  // namespace
 
 QtToolBar::QtToolBar(QtMainWindow& window, UINT nID) : QToolBar(&window), m_window(window) {
     setObjectName(QStringLiteral("toolbar"));

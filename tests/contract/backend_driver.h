@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/contract/test_program.h"
 
@@ -22,6 +23,26 @@ struct ShownScrollBar {
     int nMax;
     int nPos;
     bool operator==(const ShownScrollBar&) const = default;
+};
+
+/// A running dialog as a person reads and works it.
+class DialogHandle {
+  public:
+    virtual ~DialogHandle() = default;
+    virtual std::string Text(int nID) const = 0;
+    virtual bool IsEnabled(int nID) const = 0;
+    virtual bool IsChecked(int nID) const = 0;
+    /// The control with the keyboard focus; 0 when none has it.
+    virtual int FocusID() const = 0;
+    virtual bool IsOpen() const = 0;
+    /// Clicks into the field at the end of its text and types strText key by key.
+    virtual void Type(int nID, const std::string& strText) = 0;
+    /// Selects all of the field's text and deletes it.
+    virtual void Clear(int nID) = 0;
+    virtual void Click(int nID) = 0;
+    virtual void PressEnter() = 0;
+    virtual void PressEscape() = 0;
+    virtual void CloseBox() = 0;
 };
 
 class BackendDriver {
@@ -55,4 +76,8 @@ class BackendDriver {
     /// the report arrived.
     virtual bool FileChangeArrives(const std::string& strPath,
                                    const std::function<bool()>& fnSeen) = 0;
+    /// The texts of the message boxes answered so far, in order.
+    virtual std::vector<std::string> BoxTexts() const = 0;
+    /// Runs script while the next dialog is up; a dialog it leaves open is cancelled.
+    virtual void WorkNextDialog(std::function<void(DialogHandle&)> script) = 0;
 };

@@ -1,5 +1,44 @@
 #include "tests/contract/headless_driver.h"
 
+namespace {
+
+/// The headless dialog, worked through its script API.
+class HeadlessDialogHandle : public DialogHandle {
+  public:
+    explicit HeadlessDialogHandle(HeadlessDialog& dlg) : m_dlg(dlg) {}
+    std::string Text(int nID) const override { return m_dlg.Text(nID); }
+    bool IsEnabled(int nID) const override { return m_dlg.IsEnabled(nID); }
+    bool IsChecked(int nID) const override { return m_dlg.IsChecked(nID); }
+    int FocusID() const override { return m_dlg.FocusID(); }
+    bool IsOpen() const override { return m_dlg.IsOpen(); }
+    void Type(int nID, const std::string& strText) override { m_dlg.Type(nID, strText); }
+    void Clear(int nID) override { m_dlg.Clear(nID); }
+    void Click(int nID) override { m_dlg.Click(nID); }
+    void PressEnter() override { m_dlg.PressEnter(); }
+    void PressEscape() override { m_dlg.PressEscape(); }
+    // The close box goes where Escape goes.
+    void CloseBox() override { m_dlg.PressEscape(); }
+
+  private:
+    HeadlessDialog& m_dlg;
+};
+
+}  // namespace
+
+std::vector<std::string> HeadlessDriver::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& box : m_backend.GetShownBoxes())
+        texts.push_back(box.strText);
+    return texts;
+}
+
+void HeadlessDriver::WorkNextDialog(std::function<void(DialogHandle&)> script) {
+    m_backend.QueueDialog([script = std::move(script)](HeadlessDialog& dlg) {
+        HeadlessDialogHandle handle(dlg);
+        script(handle);
+    });
+}
+
 TestChildFrame* HeadlessDriver::OpenChild(const std::string& strName) {
     TestChildFrame* pChild = m_program.CreateChild(strName);
     if (pChild == nullptr)

@@ -32,6 +32,8 @@ class HeadlessDriver : public BackendDriver {
         m_backend.GetFileWatchService().ReportChange(strPath);
         return fnSeen();
     }
+    std::vector<std::string> BoxTexts() const override;
+    void WorkNextDialog(std::function<void(DialogHandle&)> script) override;
 
   private:
     HeadlessBackend m_backend;

@@ -1,7 +1,11 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/keys.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_view_widget.h"
 #include "tests/contract/qt_driver.h"
@@ -68,6 +73,95 @@ QProgressDialog* ShownProgressDialog() {
     return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
 }
 
+/// A dialog on screen, worked with mouse clicks and keys on its widgets.
+class QtDialogHandle : public DialogHandle {
+  public:
+    explicit QtDialogHandle(QtDialogWindow& window) : m_pWindow(&window) {}
+
+    std::string Text(int nID) const override {
+        QWidget* pControl = Control(nID);
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+            return pEdit->text().toStdString();
+        if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
+            return pButton->text().toStdString();
+        if (auto* pLabel = qobject_cast<QLabel*>(pControl))
+            return pLabel->text().toStdString();
+        return {};
+    }
+    bool IsEnabled(int nID) const override {
+        return Control(nID) != nullptr && Control(nID)->isEnabled();
+    }
+    bool IsChecked(int nID) const override {
+        auto* pButton = qobject_cast<QAbstractButton*>(Control(nID));
+        return pButton != nullptr && pButton->isChecked();
+    }
+    int FocusID() const override {
+        return m_pWindow != nullptr ? m_pWindow->IdOf(m_pWindow->focusWidget()) : 0;
+    }
+    bool IsOpen() const override { return m_pWindow != nullptr && m_pWindow->isVisible(); }
+    void Type(int nID, const std::string& strText) override {
+        QWidget* pControl = ClickInto(nID);
+        if (pControl != nullptr)
+            QTest::keyClicks(pControl, QString::fromStdString(strText));
+    }
+    void Clear(int nID) override {
+        QWidget* pControl = ClickInto(nID);
+        if (pControl == nullptr)
+            return;
+        QTest::keyClick(pControl, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pControl, Qt::Key_Delete);
+    }
+    void Click(int nID) override {
+        if (QWidget* pControl = Control(nID))
+            QTest::mouseClick(pControl, Qt::LeftButton);
+    }
+    void PressEnter() override { PressKey(Qt::Key_Return); }
+    void PressEscape() override { PressKey(Qt::Key_Escape); }
+    void CloseBox() override {
+        if (IsOpen())
+            m_pWindow->close();
+    }
+
+  private:
+    QWidget* Control(int nID) const {
+        return m_pWindow != nullptr ? m_pWindow->Control(nID) : nullptr;
+    }
+    /// Clicks into a field and moves to the end of its text, as a person starts typing.
+    QWidget* ClickInto(int nID) {
+        QWidget* pControl = Control(nID);
+        if (pControl == nullptr)
+            return nullptr;
+        QTest::mouseClick(pControl, Qt::LeftButton);
+        QTest::keyClick(pControl, Qt::Key_End);
+        return pControl;
+    }
+    void PressKey(Qt::Key key) {
+        if (!IsOpen())
+            return;
+        QWidget* pTarget = m_pWindow->focusWidget();
+        QTest::keyClick(pTarget != nullptr ? pTarget : m_pWindow.data(), key);
+    }
+
+    QPointer<QtDialogWindow> m_pWindow;
+};
+
+/// Runs script on the dialog that is up, then closes what it left open; tries again while the
+/// dialog has not appeared yet.
+void WorkDialogWhenUp(const std::function<void(DialogHandle&)>& script, int nTriesLeft) {
+    auto* pWindow = dynamic_cast<QtDialogWindow*>(QApplication::activeModalWidget());
+    if (pWindow == nullptr) {
+        if (nTriesLeft > 0)
+            QTimer::singleShot(10,
+                               [script, nTriesLeft] { WorkDialogWhenUp(script, nTriesLeft - 1); });
+        return;
+    }
+    QtDialogHandle handle(*pWindow);
+    script(handle);
+    handle.PressEscape();
+    if (handle.IsOpen())
+        handle.CloseBox();
+}
+
 }  // namespace
 
 QtDriver::QtDriver() : m_pProgram(std::make_unique<QtTestProgram>()) {}
@@ -125,10 +219,11 @@ std::string QtDriver::PaneText(int nIndex) const {
 }
 
 void QtDriver::AnswerNextBox(int nButton) {
-    QTimer::singleShot(0, [nButton] {
+    QTimer::singleShot(0, [this, nButton] {
         auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (pBox == nullptr)
             return;
+        m_boxTexts.push_back(pBox->text().toStdString());
         // A box without that button is escaped, so that a wrong box fails the test, not hangs it.
         if (QAbstractButton* pButton = pBox->button(QtButtonOf(nButton)))
             pButton->click();
@@ -151,4 +246,8 @@ std::string QtDriver::ProgressShown() const {
 bool QtDriver::FileChangeArrives(const std::string& /*strPath*/,
                                  const std::function<bool()>& fnSeen) {
     return QTest::qWaitFor(fnSeen, 5000);
+}
+
+void QtDriver::WorkNextDialog(std::function<void(DialogHandle&)> script) {
+    QTimer::singleShot(0, [script = std::move(script)] { WorkDialogWhenUp(script, 100); });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The Qt backend driven through Qt's own events: key clicks to the view widget, the scroll bar's
-// slider, the event loop for paints, and clicks on the message box's buttons.
+// slider, the event loop for paints, clicks on the message box's buttons, and mouse and key
+// events on a dialog's widgets.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/contract/backend_driver.h"
 
@@ -34,7 +37,10 @@ class QtDriver : public BackendDriver {
     /// Runs the event loop until the report arrives, for at most five seconds.
     bool FileChangeArrives(const std::string& strPath,
                            const std::function<bool()>& fnSeen) override;
+    std::vector<std::string> BoxTexts() const override { return m_boxTexts; }
+    void WorkNextDialog(std::function<void(DialogHandle&)> script) override;
 
   private:
     std::unique_ptr<QtTestProgram> m_pProgram;
+    std::vector<std::string> m_boxTexts;
 };
