@@ -6,10 +6,10 @@
 #include <immintrin.h>
 #endif
 
-// The wider kernel is compiled for its instruction set alone and chosen when the processor
-// says it has it, so one build runs everywhere.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define OCTOPAD_HAVE_AVX2_KERNEL 1
+// The wider kernels are compiled for their own instruction sets and chosen when the processor
+// says it has them, so one build runs everywhere.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#define OCTOPAD_HAVE_WIDE_KERNELS 1
 #endif
 
 namespace {
@@ -112,7 +112,7 @@ std::size_t NextStepSse2(const std::uint8_t* pA, const std::uint8_t* pB, std::si
 }
 #endif
 
-#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+#if defined(OCTOPAD_HAVE_WIDE_KERNELS)
 template <bool kFold>
 __attribute__((target("avx2"))) __m256i TestAvx2(const std::uint8_t* pAt, __m256i value,
                                                  __m256i fold) {
@@ -205,7 +205,7 @@ using NextStepFn = std::size_t (*)(const std::uint8_t*, const std::uint8_t*, std
                                    std::size_t, Probe, Probe, std::uint64_t*);
 
 // The step function of eKernel, or null for the portable loop.
-NextStepFn StepFunction(PatternScanner::Kernel eKernel, bool bFold) {
+NextStepFn StepFunction(PatternScanner::Kernel eKernel, [[maybe_unused]] bool bFold) {
     switch (eKernel) {
         case PatternScanner::Kernel::Portable:
             return nullptr;
@@ -216,13 +216,13 @@ NextStepFn StepFunction(PatternScanner::Kernel eKernel, bool bFold) {
             return nullptr;
 #endif
         case PatternScanner::Kernel::Avx2:
-#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+#if defined(OCTOPAD_HAVE_WIDE_KERNELS)
             return bFold ? NextStepAvx2<true> : NextStepAvx2<false>;
 #else
             return nullptr;
 #endif
         case PatternScanner::Kernel::Avx512:
-#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+#if defined(OCTOPAD_HAVE_WIDE_KERNELS)
             return bFold ? NextStepAvx512<true> : NextStepAvx512<false>;
 #else
             return nullptr;
@@ -241,6 +241,10 @@ PatternScanner::PatternScanner(const std::uint8_t* pPattern, std::size_t nLength
     : m_pattern(pPattern, pPattern + nLength),
       m_bFold(bFoldAscii),
       m_pNextStep(StepFunction(eKernel, bFoldAscii)) {
+    if (m_pattern.empty()) {
+        m_pNextStep = nullptr;
+        return;
+    }
     if (m_bFold) {
         for (std::uint8_t& byte : m_pattern) {
             byte = FoldAscii(byte);
@@ -270,7 +274,7 @@ std::vector<PatternScanner::Kernel> PatternScanner::AvailableKernels() {
 #if defined(__SSE2__)
     kernels.push_back(Kernel::Sse2);
 #endif
-#if defined(OCTOPAD_HAVE_AVX2_KERNEL)
+#if defined(OCTOPAD_HAVE_WIDE_KERNELS)
     if (MachineHasAvx2()) {
         kernels.push_back(Kernel::Avx2);
     }
@@ -305,7 +309,7 @@ std::size_t PatternScanner::FindPortable(const std::uint8_t* pData, std::size_t 
 }
 
 std::size_t PatternScanner::Find(const std::uint8_t* pData, std::size_t nSize) const {
-    if (nSize < m_pattern.size()) {
+    if (m_pattern.empty() || nSize < m_pattern.size()) {
         return NOT_FOUND;
     }
     // Position p may start a match while p + Length() <= nSize; a position never probes past

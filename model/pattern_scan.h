@@ -15,8 +15,9 @@ class PatternScanner {
 
     static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
 
-    // Prepares a scan for the nLength (at least 1) bytes at pPattern, folding 'A'..'Z' onto
-    // 'a'..'z' on both sides when bFoldAscii is set, with the fastest kernel the machine has.
+    // Prepares a scan for the nLength bytes at pPattern, folding 'A'..'Z' onto 'a'..'z' on both
+    // sides when bFoldAscii is set, with the fastest kernel the machine has; an empty pattern
+    // matches nowhere.
     PatternScanner(const std::uint8_t* pPattern, std::size_t nLength, bool bFoldAscii);
 
     // The same with a chosen kernel, which must be among AvailableKernels().
@@ -52,6 +53,6 @@ class PatternScanner {
     std::vector<std::uint8_t> m_pattern;  // folded when m_bFold
     bool m_bFold;
     NextStep m_pNextStep;  // the kernel's step function; null for the portable loop
-    Probe m_probeA;
-    Probe m_probeB;
+    Probe m_probeA{};
+    Probe m_probeB{};
 };

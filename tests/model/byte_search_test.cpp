@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCaseRow{"ThreeBytesTwoBeforeBoundary", "......{zyx}.......", "zyx"},
         SearchCaseRow{"SixteenBytesOverTwoBoundaries", "....{zyxwvutsrqponmlk}....",
                       "zyxwvutsrqponmlk"},
-        SearchCaseRow{"LongerThanTheBlock", "...{zyxwvutsrqpo}..", "zyxwvutsrqpo"},
+        SearchCaseRow{"LongerThanTheBlock", "......{zyxwvutsrqpon}...", "zyxwvutsrqpon"},
         SearchCaseRow{"LongerThanTheBlockOneByteBlocks", "...{zyxwv}..", "zyxwv", kExact, 1},
         SearchCaseRow{"BoundaryCountedFromTheStart", "._.......{zy}..", "zy"},
         SearchCaseRow{"EndsOnLastByte", "_abcdefghijk{xyz}", "xyz"},

@@ -81,4 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Kernels, ModelPatternScan,
                              return KernelName(row.param);
                          });
 
+TEST(ModelPatternScanEmpty, MatchesNowhere) {
+    const Bytes data(100, 'a');
+    for (const Kernel eKernel : PatternScanner::AvailableKernels()) {
+        const PatternScanner scanner(nullptr, 0, true, eKernel);
+        EXPECT_EQ(scanner.Find(data.data(), data.size()), PatternScanner::NOT_FOUND)
+            << KernelName(eKernel);
+    }
+}
+
 }  // namespace
