@@ -1,5 +1,6 @@
 #include "model/byte_search.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -299,7 +300,10 @@ TEST_F(ModelByteSearchFile, FileShortenedDuringTheScanEndsIt) {
         [&](FileOffset nScanned, FileOffset) {
             if (++nCalls == 3) {
                 EXPECT_EQ(nScanned, 16u);
-                EXPECT_EQ(::truncate(m_path.c_str(), 21), 0);
+                // Through a descriptor of its own, as another program would.
+                const int fd = ::open(m_path.c_str(), O_WRONLY);
+                EXPECT_EQ(::ftruncate(fd, 21), 0);
+                ::close(fd);
             }
             return true;
         },
