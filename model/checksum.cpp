@@ -56,9 +56,22 @@ void Checksum::Update(const void* data, std::size_t len) {
         Consume(m_tail);
         m_tailSize = 0;
     }
+    // The lanes live in locals while the bulk goes by: the input is bytes, which may alias
+    // anything, so lanes kept in members would be stored and reloaded at every stripe.
+    std::uint64_t a = m_lanes[0];
+    std::uint64_t b = m_lanes[1];
+    std::uint64_t c = m_lanes[2];
+    std::uint64_t d = m_lanes[3];
     for (; len >= kStripe; p += kStripe, len -= kStripe) {
-        Consume(p);
+        a = Round(a, LoadWord(p));
+        b = Round(b, LoadWord(p + 8));
+        c = Round(c, LoadWord(p + 16));
+        d = Round(d, LoadWord(p + 24));
     }
+    m_lanes[0] = a;
+    m_lanes[1] = b;
+    m_lanes[2] = c;
+    m_lanes[3] = d;
     std::memcpy(m_tail, p, len);
     m_tailSize = len;
 }

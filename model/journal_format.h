@@ -9,12 +9,14 @@
 // journal is on disk.
 //
 //   header      JournalHeader, the file's canonical path, then the checksum of both
-//   blocks      JournalBlock each followed by its payload: many short runs packed together
-//               (offset, length, bytes each), or the bytes of one long run
+//   blocks      JournalBlock, its payload and the payload's checksum: many short runs packed
+//               together (offset, length, bytes each), or the bytes of one long run
 //   footer      JournalFooter: counts, and a checksum over the header's and every block's
 //   done mark   kDoneMark, appended once the save has reached the disk
 //
 // Every part carries a checksum, so a journal cut short or torn anywhere is seen as incomplete.
+// A payload's checksum follows it, so a long run is summed piece by piece while each piece is
+// still in the cache from being written, rather than read from memory once more beforehand.
 // Numbers are in the machine's own byte order: a journal never leaves the machine it was
 // written on.
 namespace journal {
@@ -29,6 +31,8 @@ constexpr std::uint64_t kDoneMark = 0x656E6F44766153ull;
 constexpr std::uint64_t kLongRun = 64 * 1024;
 // The most payload a packed block carries, so a reader can hold one whole.
 constexpr std::uint64_t kPackedLimit = 1024 * 1024;
+// A long run is summed and written in pieces this long, each small enough to stay in the cache.
+constexpr std::uint64_t kLongRunPiece = 256 * 1024;
 // The longest path a header may name; anything longer is taken as a damaged header.
 constexpr std::uint32_t kPathLimit = 16 * 1024;
 
@@ -59,10 +63,9 @@ struct JournalBlock {
     // The run's offset for a long run, the number of packed entries otherwise.
     std::uint64_t where;
     std::uint64_t payloadLength;
-    std::uint64_t payloadChecksum;
     std::uint64_t headerChecksum;
 };
-static_assert(sizeof(JournalBlock) == 40);
+static_assert(sizeof(JournalBlock) == 32);
 
 struct JournalFooter {
     std::uint64_t magic;

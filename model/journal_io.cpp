@@ -5,6 +5,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <vector>
@@ -12,21 +13,20 @@
 namespace journal {
 
 bool WriteAll(int fd, const void* data, std::size_t len) {
-    return WriteTwo(fd, data, len, nullptr, 0);
+    iovec piece{const_cast<void*>(data), len};
+    return WritePieces(fd, &piece, 1);
 }
 
-bool WriteTwo(int fd, const void* first, std::size_t firstLen, const void* second,
-              std::size_t secondLen) {
-    iovec pieces[2] = {{const_cast<void*>(first), firstLen},
-                       {const_cast<void*>(second), secondLen}};
-    iovec* next = pieces;
-    int count = secondLen > 0 ? 2 : 1;
-    if (firstLen == 0) {
-        ++next;
-        --count;
-    }
-    while (count > 0) {
-        const ssize_t n = ::writev(fd, next, count);
+bool WritePieces(int fd, iovec* pieces, int count) {
+    for (;;) {
+        while (count > 0 && pieces->iov_len == 0) {
+            ++pieces;
+            --count;
+        }
+        if (count == 0) {
+            return true;
+        }
+        const ssize_t n = ::writev(fd, pieces, count);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -37,18 +37,17 @@ bool WriteTwo(int fd, const void* first, std::size_t firstLen, const void* secon
             errno = EIO;
             return false;
         }
-        auto done = static_cast<std::size_t>(n);
-        while (count > 0 && done >= next->iov_len) {
-            done -= next->iov_len;
-            ++next;
-            --count;
-        }
-        if (count > 0) {
-            next->iov_base = static_cast<char*>(next->iov_base) + done;
-            next->iov_len -= done;
+        for (auto done = static_cast<std::size_t>(n); done > 0;) {
+            const std::size_t step = std::min(done, pieces->iov_len);
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + step;
+            pieces->iov_len -= step;
+            done -= step;
+            if (pieces->iov_len == 0) {
+                ++pieces;
+                --count;
+            }
         }
     }
-    return true;
 }
 
 std::size_t ReadAt(int fd, void* data, std::size_t len, std::uint64_t offset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,9 @@ namespace journal {
 // Writes all len bytes at data to fd's current position; false with errno set on failure.
 bool WriteAll(int fd, const void* data, std::size_t len);
 
-// Writes the two pieces one after the other in as few calls as the system allows; false with
-// errno set on failure.
-bool WriteTwo(int fd, const void* first, std::size_t firstLen, const void* second,
-              std::size_t secondLen);
+// Writes the count pieces one after the other in as few calls as the system allows, using the
+// pieces to keep track; false with errno set on failure.
+bool WritePieces(int fd, iovec* pieces, int count);
 
 // Reads up to len bytes at offset; the count read, short only at the end of the file or on an
 // error (then errno is set).

@@ -76,18 +76,23 @@ class JournalReader {
             JournalBlock block{};
             std::memcpy(&block, &footer, sizeof block);
             if (got < sizeof block || block.magic != kBlockMagic ||
-                block.headerChecksum != BlockHeaderChecksum(block)) {
+                block.headerChecksum != BlockHeaderChecksum(block) ||
+                block.payloadLength > static_cast<std::uint64_t>(LLONG_MAX) - position) {
                 return false;
             }
             position += sizeof block;
-            const bool ok = block.kind == kPackedBlock    ? Packed(block, position, target)
-                            : block.kind == kLongRunBlock ? Long(block, position, target)
+            std::uint64_t sum = 0;
+            const bool ok = block.kind == kPackedBlock    ? Packed(block, position, target, sum)
+                            : block.kind == kLongRunBlock ? Long(block, position, target, sum)
                                                           : false;
-            if (!ok) {
+            position += block.payloadLength;
+            std::uint64_t stored = 0;
+            if (!ok || ReadAt(m_fd, &stored, sizeof stored, position) != sizeof stored ||
+                stored != sum) {
                 return false;
             }
-            chain.UpdateWord(block.payloadChecksum);
-            position += block.payloadLength;
+            position += sizeof stored;
+            chain.UpdateWord(sum);
             ++blocks;
         }
     }
@@ -112,13 +117,21 @@ class JournalReader {
                length <= static_cast<std::uint64_t>(LLONG_MAX) - offset;
     }
 
-    bool Packed(const JournalBlock& block, std::uint64_t position, ByteFile* target) {
+    // Reads a packed payload whole and puts its checksum in sum; its entries are only looked at
+    // (and written into target) once the checksum is known to match.
+    bool Packed(const JournalBlock& block, std::uint64_t position, ByteFile* target,
+                std::uint64_t& sum) {
         if (block.payloadLength > kPackedLimit) {
             return false;
         }
         m_buffer.resize(block.payloadLength);
-        if (ReadAt(m_fd, m_buffer.data(), m_buffer.size(), position) != m_buffer.size() ||
-            Checksum::Of(m_buffer.data(), m_buffer.size(), kPayloadSeed) != block.payloadChecksum) {
+        if (ReadAt(m_fd, m_buffer.data(), m_buffer.size(), position) != m_buffer.size()) {
+            return false;
+        }
+        sum = Checksum::Of(m_buffer.data(), m_buffer.size(), kPayloadSeed);
+        std::uint64_t stored = 0;
+        if (ReadAt(m_fd, &stored, sizeof stored, position + m_buffer.size()) != sizeof stored ||
+            stored != sum) {
             return false;
         }
         std::size_t at = 0;
@@ -144,11 +157,14 @@ class JournalReader {
         return at == m_buffer.size();
     }
 
-    bool Long(const JournalBlock& block, std::uint64_t position, ByteFile* target) {
+    // Reads a long run piece by piece, putting its checksum in sum; pieces are written into
+    // target as they come, which is only asked for once a first walk found the journal whole.
+    bool Long(const JournalBlock& block, std::uint64_t position, ByteFile* target,
+              std::uint64_t& sum) {
         if (!Addressable(block.where, block.payloadLength)) {
             return false;
         }
-        Checksum sum(kPayloadSeed);
+        Checksum running(kPayloadSeed);
         m_buffer.resize(kChunk);
         for (std::uint64_t done = 0; done < block.payloadLength;) {
             const auto len = static_cast<std::size_t>(
@@ -156,7 +172,7 @@ class JournalReader {
             if (ReadAt(m_fd, m_buffer.data(), len, position + done) != len) {
                 return false;
             }
-            sum.Update(m_buffer.data(), len);
+            running.Update(m_buffer.data(), len);
             if (target != nullptr && !target->WriteAt(block.where + done, m_buffer.data(), len)) {
                 return false;
             }
@@ -164,7 +180,8 @@ class JournalReader {
         }
         ++m_runs;
         m_bytes += block.payloadLength;
-        return sum.Value() == block.payloadChecksum;
+        sum = running.Value();
+        return true;
     }
 
     int m_fd;

@@ -23,11 +23,16 @@ namespace {
 
 using namespace journal;
 
+// How much journal may be written before the device is asked to start on it.
+constexpr std::uint64_t kWriteBehind = 8 * 1024 * 1024;
+
 // Streams the runs into the journal: short runs are packed into blocks of up to kPackedLimit
 // bytes, long ones are written straight from the change list's memory in blocks of their own.
 class BlockWriter {
   public:
-    BlockWriter(int fd, std::uint64_t headerChecksum) : m_fd(fd), m_chain(kChainSeed) {
+    // Writes after the first start bytes of the journal, which hold the header.
+    BlockWriter(int fd, std::uint64_t headerChecksum, std::uint64_t start)
+        : m_fd(fd), m_chain(kChainSeed), m_written(start), m_flushed(start) {
         m_chain.UpdateWord(headerChecksum);
         m_packed.reserve(kPackedLimit);
     }
@@ -48,14 +53,15 @@ class BlockWriter {
         return true;
     }
 
-    // Writes what is still packed, then the footer; m_written is then the journal's length.
+    // Writes what is still packed, then the footer; Written() is then the journal's length.
     bool Close(std::uint64_t runCount, std::uint64_t runBytes) {
         if (!FlushPacked()) {
             return false;
         }
         JournalFooter footer{kFooterMagic, m_blocks, runCount, runBytes, m_chain.Value(), 0};
         footer.checksum = FooterChecksum(footer);
-        return Write(&footer, sizeof footer, nullptr, 0);
+        iovec piece = Piece(&footer, sizeof footer);
+        return Write(&piece, 1);
     }
 
     std::uint64_t Written() const { return m_written; }
@@ -70,29 +76,67 @@ class BlockWriter {
         if (m_packed.empty()) {
             return true;
         }
-        const bool ok = WriteBlock(kPackedBlock, m_entries, m_packed.data(), m_packed.size());
+        const std::uint64_t sum = Checksum::Of(m_packed.data(), m_packed.size(), kPayloadSeed);
+        const JournalBlock block = BlockHeader(kPackedBlock, m_entries, m_packed.size());
+        iovec pieces[3] = {Piece(&block, sizeof block), Piece(m_packed.data(), m_packed.size()),
+                           Piece(&sum, sizeof sum)};
+        m_chain.UpdateWord(sum);
+        const bool written = Write(pieces, 3);
         m_packed.clear();
         m_entries = 0;
-        return ok;
+        return written;
     }
 
+    // The run goes out in pieces, each summed just before it is written, with the block's
+    // header before the first piece and the sum after the last.
     bool WriteLong(const RunMap::Run& run) {
-        return WriteBlock(kLongRunBlock, run.start, run.bytes.data(), run.bytes.size());
+        const std::uint8_t* data = run.bytes.data();
+        const std::uint64_t size = run.bytes.size();
+        const JournalBlock block = BlockHeader(kLongRunBlock, run.start, size);
+        Checksum sum(kPayloadSeed);
+        for (std::uint64_t done = 0; done < size;) {
+            const std::uint64_t len = std::min(kLongRunPiece, size - done);
+            sum.Update(data + done, len);
+            done += len;
+            const std::uint64_t value = done == size ? sum.Value() : 0;
+            iovec pieces[3] = {Piece(&block, done == len ? sizeof block : 0),
+                               Piece(data + done - len, len),
+                               Piece(&value, done == size ? sizeof value : 0)};
+            if (!Write(pieces, 3)) {
+                return false;
+            }
+            if (done == size) {
+                m_chain.UpdateWord(value);
+            }
+        }
+        return true;
     }
 
-    bool WriteBlock(std::uint32_t kind, std::uint64_t where, const std::uint8_t* payload,
-                    std::size_t len) {
-        JournalBlock block{
-            kBlockMagic, kind, where, len, Checksum::Of(payload, len, kPayloadSeed), 0};
+    JournalBlock BlockHeader(std::uint32_t kind, std::uint64_t where, std::uint64_t len) {
+        JournalBlock block{kBlockMagic, kind, where, len, 0};
         block.headerChecksum = BlockHeaderChecksum(block);
-        m_chain.UpdateWord(block.payloadChecksum);
         ++m_blocks;
-        return Write(&block, sizeof block, payload, len);
+        return block;
     }
 
-    bool Write(const void* first, std::size_t firstLen, const void* second, std::size_t secondLen) {
-        m_written += firstLen + secondLen;
-        return WriteTwo(m_fd, first, firstLen, second, secondLen);
+    static iovec Piece(const void* data, std::size_t len) { return {const_cast<void*>(data), len}; }
+
+    bool Write(iovec* pieces, int count) {
+        for (int i = 0; i < count; ++i) {
+            m_written += pieces[i].iov_len;
+        }
+        if (!WritePieces(m_fd, pieces, count)) {
+            return false;
+        }
+        // Starts the device on what is written so far while the rest is still being copied, so
+        // the sync at the end waits for the last stretch only. A hint: its failure is harmless,
+        // since the sync that follows covers everything.
+        if (m_written - m_flushed >= kWriteBehind) {
+            ::sync_file_range(m_fd, static_cast<off_t>(m_flushed),
+                              static_cast<off_t>(m_written - m_flushed), SYNC_FILE_RANGE_WRITE);
+            m_flushed = m_written;
+        }
+        return true;
     }
 
     int m_fd;
@@ -100,7 +144,8 @@ class BlockWriter {
     std::vector<std::uint8_t> m_packed;
     std::uint64_t m_entries = 0;
     std::uint64_t m_blocks = 0;
-    std::uint64_t m_written = 0;
+    std::uint64_t m_written;
+    std::uint64_t m_flushed;
 };
 
 // The length the file will have once every run is written: runs never shorten a file.
@@ -170,7 +215,7 @@ bool SaveJournal::Begin(const ChangeList& changes) {
         return Fail(errno);
     }
 
-    BlockWriter writer(m_fd, headerChecksum);
+    BlockWriter writer(m_fd, headerChecksum, head.size());
     for (const RunMap::Run& run : runs) {
         if (!writer.Add(run)) {
             return Fail(errno);
@@ -182,7 +227,7 @@ bool SaveJournal::Begin(const ChangeList& changes) {
         !SyncFolder(m_folder)) {
         return Fail(errno);
     }
-    m_end = head.size() + writer.Written();
+    m_end = writer.Written();
     return true;
 }
 

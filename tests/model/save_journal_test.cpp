@@ -25,19 +25,19 @@ namespace {
 
 using Outcome = JournalFinding::Outcome;
 
-constexpr std::size_t kFileSize = 200 * 1024;
+constexpr std::size_t kFileSize = 1024 * 1024;
 
 struct Edit {
     FileOffset offset;
     std::vector<std::uint8_t> bytes;
 };
 
-// Short runs packed together and one run long enough for a block of its own.
+// Short runs packed together and one run long enough for a block of its own, written in pieces.
 const std::vector<Edit>& Edits() {
     static const std::vector<Edit> edits = {
         {10, {1, 2, 3}},
         {5000, PatternBytes(700, 3, 0)},
-        {70000, PatternBytes(90 * 1024, 4, 0)},
+        {70000, PatternBytes(600 * 1024, 4, 0)},
         {kFileSize - 1, {9}},
     };
     return edits;
