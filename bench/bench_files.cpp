@@ -49,7 +49,7 @@ BenchFiles::BenchFiles() {
     m_dir = pattern;
     m_scatterFile = m_dir + "/scatter.bin";
     m_blockFile = m_dir + "/block.bin";
-    m_blockSource = m_dir + "/source.bin";
+    m_journalFolder = m_dir + "/journals";
 
     std::mt19937_64 engine(1);
     m_offsets.resize(kChangeCount);
@@ -65,8 +65,6 @@ BenchFiles::BenchFiles() {
 
     MakeSparseFile(m_scatterFile, kFileSize);
     MakeSparseFile(m_blockFile, kFileSize);
-    MakeSparseFile(m_blockSource, 0);
-    WriteAndSync(m_blockSource, 0, m_block);
     WriteAndSync(m_blockFile, kBlockOffset, m_block);
 }
 

@@ -29,8 +29,8 @@ class BenchFiles {
     // so that every contender overwrites allocated space.
     const std::string& BlockFile() const { return m_blockFile; }
 
-    // A 64 MiB file holding exactly Block(), for the copy tool to read.
-    const std::string& BlockSource() const { return m_blockSource; }
+    // The folder the saves keep their journals in, on the same disk as the files they save.
+    const std::string& JournalFolder() const { return m_journalFolder; }
 
     // kChangeCount random offsets in [0, kFileSize), in the order they are recorded.
     const std::vector<FileOffset>& Offsets() const { return m_offsets; }
@@ -47,7 +47,7 @@ class BenchFiles {
     std::string m_dir;
     std::string m_scatterFile;
     std::string m_blockFile;
-    std::string m_blockSource;
+    std::string m_journalFolder;
     std::vector<FileOffset> m_offsets;
     std::vector<FileOffset> m_sorted;
     std::vector<std::uint8_t> m_block;

@@ -1,7 +1,9 @@
 // What the document model costs at the sizes users bring: a million scattered changes to a 1 GiB
-// disk image, and a 64 MiB block, each set beside the plainest way of doing the same work.
+// disk image, and a 64 MiB block, each saved behind its journal and set beside the plainest way
+// of doing the same work.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include "bench_files.h"
 #include "model/byte_file.h"
 #include "model/change_list.h"
+#include "model/journal_io.h"
+#include "model/save_journal.h"
 
 namespace {
 
@@ -180,21 +184,90 @@ void BM_CommitBlock64MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
 }
 
-// The system's copy tool writing the same 64 MiB at the same place with the same final sync.
-void BM_Dd64MiB(benchmark::State& state) {
+// A save as the program makes it: the journal written and synced, then the runs, then the sync.
+void BM_SaveMillionChanges(benchmark::State& state) {
     const BenchFiles& files = BenchFiles::Get();
-    const std::string command =
-        "dd if='" + files.BlockSource() + "' of='" + files.BlockFile() +
-        "' bs=1M count=64 seek=" + std::to_string(BenchFiles::kBlockOffset >> 20) +
-        " conv=notrunc,fsync status=none";
+    ByteFile file;
+    if (!OpenForWriting(state, file, files.ScatterFile())) {
+        return;
+    }
+    std::uint8_t round = 100;
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) {
-            state.SkipWithError("dd failed");
+        state.PauseTiming();
+        ChangeList list(file);
+        RecordScattered(list, ++round);
+        state.ResumeTiming();
+        if (!SaveWithJournal(list, files.JournalFolder()).ok) {
+            state.SkipWithError("save failed");
+            return;
+        }
+    }
+}
+
+void BM_SaveBlock64MiB(benchmark::State& state) {
+    const BenchFiles& files = BenchFiles::Get();
+    ByteFile file;
+    if (!OpenForWriting(state, file, files.BlockFile())) {
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeList list(file);
+        list.SetBytes(BenchFiles::kBlockOffset, files.Block().data(), files.Block().size());
+        state.ResumeTiming();
+        if (!SaveWithJournal(list, files.JournalFolder()).ok) {
+            state.SkipWithError("save failed");
             return;
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
 }
+
+// The same 64 MiB written from memory at the same place with one positioned write and a sync.
+void BM_PwriteBlock64MiB(benchmark::State& state) {
+    const BenchFiles& files = BenchFiles::Get();
+    const int fd = ::open(files.BlockFile().c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("cannot open the benchmark file");
+        return;
+    }
+    for (auto _ : state) {
+        const ssize_t n = ::pwrite(fd, files.Block().data(), files.Block().size(),
+                                   static_cast<off_t>(BenchFiles::kBlockOffset));
+        if (n != static_cast<ssize_t>(files.Block().size()) || ::fsync(fd) != 0) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+    }
+    ::close(fd);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
+}
+
+// What a save asks of the system to know which file it writes: the descriptor's identity, the
+// path it now has, and the path's own identity to compare with.
+void BM_IdentityCheck(benchmark::State& state) {
+    const BenchFiles& files = BenchFiles::Get();
+    const int fd = ::open(files.ScatterFile().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("cannot open the benchmark file");
+        return;
+    }
+    for (auto _ : state) {
+        struct stat opened {};
+        struct stat named {};
+        const bool same = ::fstat(fd, &opened) == 0 &&
+                          ::stat(files.ScatterFile().c_str(), &named) == 0 &&
+                          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+                          opened.st_size == named.st_size;
+        benchmark::DoNotOptimize(same);
+        benchmark::DoNotOptimize(journal::PathOfDescriptor(fd));
+    }
+    ::close(fd);
+}
+BENCHMARK(BM_IdentityCheck)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Saves run one iteration per repetition: each one rewrites the whole set and syncs it.
 void SaveSettings(benchmark::internal::Benchmark* bench) {
@@ -203,8 +276,10 @@ void SaveSettings(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_CommitMillionChanges)->Apply(SaveSettings);
+BENCHMARK(BM_SaveMillionChanges)->Apply(SaveSettings);
 BENCHMARK(BM_PlainPwriteLoop)->Apply(SaveSettings);
 BENCHMARK(BM_CommitBlock64MiB)->Apply(SaveSettings);
-BENCHMARK(BM_Dd64MiB)->Apply(SaveSettings);
+BENCHMARK(BM_SaveBlock64MiB)->Apply(SaveSettings);
+BENCHMARK(BM_PwriteBlock64MiB)->Apply(SaveSettings);
 
 }  // namespace

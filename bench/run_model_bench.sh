@@ -16,7 +16,7 @@ csv="$(mktemp)"
 trap 'rm -f "$csv"' EXIT
 "$build/bench/octopad_bench_model" --benchmark_out="$csv" --benchmark_out_format=csv "$@"
 
-# Medians only, then the two comparisons that have a target.
+# Medians only, then the comparisons that have a target.
 awk -F, '
     /^"BM_/ && /_median"/ {
         name = $1
@@ -27,12 +27,12 @@ awk -F, '
         unit[name] = $5
         order[++count] = name
     }
-    function ratio(a, b) {
+    function compare(label, a, b, target) {
         if (!(a in time) || !(b in time) || time[b] == 0) {
             return
         }
-        printf "  %-22s %10.1f %s  vs  %-16s %10.1f %s  ratio %.2f\n", a, time[a], unit[a], b,
-               time[b], unit[b], time[a] / time[b]
+        printf "compare %s: ours %.1f %s, reference %.1f %s, ratio %.2f (target: at most %s)\n",
+               label, time[a], unit[a], time[b], unit[b], time[a] / time[b], target
     }
     END {
         print ""
@@ -41,11 +41,15 @@ awk -F, '
             printf "  %-24s %12.3f %s\n", order[i], time[order[i]], unit[order[i]]
         }
         print ""
-        print "Side by side (target: ratio at most 1.5):"
-        ratio("CommitMillionChanges", "PlainPwriteLoop")
-        ratio("CommitBlock64MiB", "Dd64MiB")
+        compare("save-1M-vs-pwrite-loop", "SaveMillionChanges", "PlainPwriteLoop", "2")
+        compare("save-64MiB-vs-pwrite", "SaveBlock64MiB", "PwriteBlock64MiB", "2.5")
+        compare("commit-1M-vs-pwrite-loop", "CommitMillionChanges", "PlainPwriteLoop", "1.5")
+        if ("IdentityCheck" in time) {
+            printf "\nIdentity check before a save: %.2f %s\n", time["IdentityCheck"],
+                   unit["IdentityCheck"]
+        }
         if ("RecordMillionChanges" in time) {
-            printf "\nRecording 1,000,000 changes: %.0f %s (target: under 1 s)\n",
+            printf "Recording 1,000,000 changes: %.0f %s (target: under 1 s)\n",
                    time["RecordMillionChanges"], unit["RecordMillionChanges"]
         }
     }' "$csv"
