@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/afx_ids.h"
 #include "platform/dialog.h"
@@ -164,14 +165,22 @@ QtDialogWindow::QtDialogWindow(CDialog& dlg, const DialogTemplate& tmpl, QWidget
     setWindowTitle(ToQString(tmpl.strTitle));
     setFont(DialogFont(tmpl));
     const DialogUnits units = DialogUnits::Measure(font());
+    setFixedSize(units.ToPixels(0, 0, tmpl.cx, tmpl.cy).size());
     for (const DlgControlDef& def : tmpl.controls)
         AddControl(def, units);
-    setFixedSize(units.ToPixels(0, 0, tmpl.cx, tmpl.cy).size());
 }
 
 void QtDialogWindow::AddControl(const DlgControlDef& def, const DialogUnits& units) {
     QWidget* pControl = CreateControl(def);
-    pControl->setGeometry(units.ToPixels(def.x, def.y, def.cx, def.cy));
+    QRect rc = units.ToPixels(def.x, def.y, def.cx, def.cy);
+    // A face standing in for the template's runs wider, and Qt's radio indicator is larger:
+    // a caption grows to the right as far as the dialog allows rather than being cut off.
+    if (def.eKind == DlgControlKind::RadioButton || def.eKind == DlgControlKind::Label) {
+        const int cxNeeded = pControl->sizeHint().width();
+        if (cxNeeded > rc.width())
+            rc.setWidth(std::min(cxNeeded, width() - rc.left()));
+    }
+    pControl->setGeometry(rc);
     pControl->setEnabled((def.nStyle & WS_DISABLED) == 0);
     if (pControl->focusPolicy() != Qt::NoFocus) {
         // Tab stops where the template says; a click still focuses the control.

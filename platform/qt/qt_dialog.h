@@ -50,6 +50,7 @@ class QtDialogWindow : public QDialog {
     void showEvent(QShowEvent* pEvent) override;
 
   private:
+    /// Creates the control at its template place; the dialog's size must be set already.
     void AddControl(const DlgControlDef& def, const DialogUnits& units);
     QWidget* CreateControl(const DlgControlDef& def);
 

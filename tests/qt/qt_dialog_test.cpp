@@ -92,7 +92,16 @@ TEST_P(QtDialogLayoutTest, ShowsTheTemplateAtAFixedSizeWithACloseBoxAndNoHelpBut
             const QWidget* pControl = window.Control(def.nID);
             ASSERT_NE(pControl, nullptr);
             EXPECT_TRUE(IsShownAs(pControl, def.eKind));
-            EXPECT_EQ(pControl->geometry(), units.ToPixels(def.x, def.y, def.cx, def.cy));
+            // In place; a caption may be wider than its template width, never narrower.
+            const QRect rcTemplate = units.ToPixels(def.x, def.y, def.cx, def.cy);
+            EXPECT_EQ(pControl->geometry().topLeft(), rcTemplate.topLeft());
+            EXPECT_EQ(pControl->height(), rcTemplate.height());
+            EXPECT_GE(pControl->width(), rcTemplate.width());
+            if (def.eKind == DlgControlKind::RadioButton) {
+                EXPECT_TRUE(pControl->width() >= pControl->sizeHint().width() ||
+                            pControl->geometry().right() == window.width() - 1)
+                    << "caption cut off";
+            }
             EXPECT_TRUE(window.rect().contains(pControl->geometry()));
             EXPECT_EQ(pControl->isEnabled(), (def.nStyle & WS_DISABLED) == 0);
         }
