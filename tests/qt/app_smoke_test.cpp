@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <string>
 
@@ -105,6 +106,37 @@ TEST_F(AppSmoke, KeysMoveTheCaretAndSwitchTheMode) {
     EXPECT_EQ(pFrame->m_wndView.m_pWindow[17], 100);
     QTest::keyClick(pView, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pFrame->m_wndView.m_pWindow[17], 0);
+}
+
+/// Answers the next modal window: types text into the widget that has its focus, then presses
+/// Enter; records the window's title.
+void AnswerNextModal(const char* text, std::string* pTitle) {
+    QTimer::singleShot(0, [=] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (pModal == nullptr)
+            return;
+        *pTitle = pModal->windowTitle().toStdString();
+        QWidget* pFocus = pModal->focusWidget() != nullptr ? pModal->focusWidget() : pModal;
+        QTest::keyClicks(pFocus, text);
+        QTest::keyClick(pFocus, Qt::Key_Return);
+    });
+}
+
+TEST_F(AppSmoke, CtrlFFindsWhatIsTypedAndF3FindsNoMore) {
+    QAbstractScrollArea* pView = ViewWidget();
+    ASSERT_NE(pView, nullptr);
+    auto* pFrame = static_cast<CChildFrame*>(m_pApp->GetMainFrame()->MDIGetActive());
+    std::string strTitle;
+    AnswerNextModal("octo", &strTitle);
+    QTest::keyClick(pView, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(strTitle, "Find data");
+    EXPECT_EQ(pFrame->m_wndView.m_nCaret, 7u);
+    EXPECT_NE(Panes().find("Offset: 00000007"), std::string::npos) << Panes();
+
+    AnswerNextModal("", &strTitle);
+    QTest::keyClick(pView, Qt::Key_F3);
+    EXPECT_EQ(strTitle, "Octopad");  // "Cannot find the string!"
+    EXPECT_EQ(pFrame->m_wndView.m_nCaret, 7u);
 }
 
 }  // namespace
