@@ -68,6 +68,8 @@ void CChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
         return;
     m_wndView.UpdateCaret();
     ShowFileSize();
+    // Whatever happened to the file while another frame was in front is told now.
+    m_wndView.CheckFileOnDisk();
 }
 
 void CChildFrame::OnUpdateViewMode(CCmdUI* pCmdUI) {

@@ -67,6 +67,13 @@ void CMainFrame::OnClose() {
     CMDIFrameWnd::OnClose();
 }
 
+void CMainFrame::OnActivateApp(bool bActive) {
+    if (!bActive)
+        return;
+    if (auto* pFrame = static_cast<CChildFrame*>(MDIGetActive()))
+        pFrame->m_wndView.CheckFileOnDisk();
+}
+
 void CMainFrame::StorePlacement() {
     WritePlacementSettings(GetWindowPlacement());
 }

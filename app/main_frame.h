@@ -8,6 +8,8 @@ class CMainFrame : public CMDIFrameWnd {
   public:
     int OnCreate() override;
     void OnClose() override;
+    /// Coming back to the program, the active file is looked at on disk.
+    void OnActivateApp(bool bActive) override;
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
     void OnToolsHexCalc();

@@ -52,6 +52,17 @@ int ConfirmRegular(int fd) {
     return 0;
 }
 
+FileIdentity IdentityOf(const struct stat& info) {
+    FileIdentity identity;
+    identity.device = static_cast<std::uint64_t>(info.st_dev);
+    identity.inode = static_cast<std::uint64_t>(info.st_ino);
+    identity.links = static_cast<std::uint64_t>(info.st_nlink);
+    identity.size = static_cast<FileOffset>(info.st_size);
+    identity.modifiedSec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    identity.modifiedNsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    return identity;
+}
+
 // Shortens a transfer so that it ends within the addressable positions.
 std::size_t ClampToAddressable(FileOffset offset, std::size_t len) {
     if (offset >= kPositionLimit) {
@@ -69,6 +80,8 @@ ByteFile::~ByteFile() {
 ByteFile::ByteFile(ByteFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),
       m_readOnly(std::exchange(other.m_readOnly, false)),
+      m_path(std::exchange(other.m_path, {})),
+      m_known(std::exchange(other.m_known, {})),
       m_lastError(other.m_lastError) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
@@ -76,6 +89,8 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
         Close();
         m_fd = std::exchange(other.m_fd, -1);
         m_readOnly = std::exchange(other.m_readOnly, false);
+        m_path = std::exchange(other.m_path, {});
+        m_known = std::exchange(other.m_known, {});
         m_lastError = other.m_lastError;
     }
     return *this;
@@ -111,6 +126,8 @@ ByteFile::OpenResult ByteFile::Open(const std::string& path) {
     }
     m_fd = fd;
     m_readOnly = readOnly;
+    m_path = path;
+    RememberOnDisk();
     return readOnly ? OpenResult::ReadOnly : OpenResult::ReadWrite;
 }
 
@@ -207,6 +224,31 @@ void ByteFile::Close() {
     }
     m_fd = -1;
     m_readOnly = false;
+    m_path.clear();
+    m_known = {};
+}
+
+DiskCheck ByteFile::CheckOnDisk() const {
+    std::optional<FileIdentity> open;
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
+        open = IdentityOf(info);
+    }
+    std::optional<FileIdentity> atPath;
+    if (!m_path.empty() && ::stat(m_path.c_str(), &info) == 0) {
+        atPath = IdentityOf(info);
+    }
+    if (m_fd < 0) {
+        return {DiskChange::Deleted, open, atPath};
+    }
+    return ClassifyDiskChange(m_known, open, atPath);
+}
+
+void ByteFile::RememberOnDisk() {
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) == 0) {
+        m_known = IdentityOf(info);
+    }
 }
 
 bool ByteFile::Fail(int error) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/file_identity.h"
 #include "model/file_offset.h"
 
 // The one open file, read and written in place through positioned, unbuffered calls so that no
@@ -58,11 +59,27 @@ class ByteFile {
     // Closes the file; harmless when already closed.
     void Close();
 
+    // Compares the open file and the file its path names now with what was known of it at Open()
+    // or the last RememberOnDisk(): one fstat and one stat, nothing read. Closed: Deleted.
+    DiskCheck CheckOnDisk() const;
+
+    // Takes the open file as it is now as known, after the program's own writes or after the
+    // person has been told of a change.
+    void RememberOnDisk();
+
+    // What is known of the open file (see CheckOnDisk()).
+    const FileIdentity& KnownOnDisk() const { return m_known; }
+
+    // The path given to Open(); empty when closed.
+    const std::string& Path() const { return m_path; }
+
   private:
     // Records error as the last failure and returns false, so failing paths read as one line.
     bool Fail(int error) const;
 
     int m_fd = -1;
     bool m_readOnly = false;
+    std::string m_path;
+    FileIdentity m_known;
     mutable int m_lastError = 0;
 };

@@ -95,6 +95,18 @@ ChangeList::CommitResult ChangeList::Commit() {
     return {writeError == 0, writeError};
 }
 
+FileOffset ChangeList::PendingBytesFrom(FileOffset offset) const {
+    FileOffset total = 0;
+    for (auto it = FirstRunOverlapping(offset); it != m_runs.end(); ++it) {
+        total += it->End() - std::max(it->start, offset);
+    }
+    return total;
+}
+
+FileOffset ChangeList::PendingEnd() const {
+    return m_runs.empty() ? 0 : std::prev(m_runs.end())->End();
+}
+
 void ChangeList::DropFrom(FileOffset end) {
     const auto past = m_runs.lower_bound(end);
     m_pendingBytes -= CountBytes(past, m_runs.end());

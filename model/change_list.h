@@ -53,6 +53,12 @@ class ChangeList {
     // The file the changes are laid over and committed to.
     const ByteFile& File() const { return m_file; }
 
+    // The number of pending bytes at or past offset.
+    FileOffset PendingBytesFrom(FileOffset offset) const;
+
+    // One past the last pending byte; 0 when nothing is pending.
+    FileOffset PendingEnd() const;
+
     // Writes each run with one positioned write in ascending order, then syncs. On success the
     // list is emptied and {true, 0} returned. If a write fails, writing stops there: the runs
     // already written are dropped only if the sync that follows succeeds, the others stay

@@ -54,6 +54,7 @@ constexpr UINT AFX_IDP_PARSE_STRING_SIZE = 61716;
 // Message-box styles and results.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONWARNING = 0x0030;
 constexpr UINT MB_TYPEMASK = 0x000F;
@@ -62,6 +63,19 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+/// What a box of style nType answers when closed without a button (Escape, the close box):
+/// Cancel when it has one, else No, else OK.
+constexpr int DismissedAnswer(UINT nType) {
+    switch (nType & MB_TYPEMASK) {
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
+    }
+}
 
 // Scroll-bar notification codes.
 constexpr UINT SB_LINEUP = 0;

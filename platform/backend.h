@@ -29,7 +29,7 @@ struct ViewFont {
 struct MessageBoxRequest {
     std::string strText;
     std::string strCaption;
-    UINT nType = 0;  // MB_OK or MB_YESNOCANCEL, with MB_ICONWARNING or MB_ICONQUESTION
+    UINT nType = 0;  // MB_OK, MB_YESNO or MB_YESNOCANCEL, with MB_ICONWARNING or MB_ICONQUESTION
 };
 
 class IBackend {

@@ -143,6 +143,8 @@ class CMDIFrameWnd : public CCmdTarget {
     // Handlers.
     virtual int OnCreate();
     virtual void OnClose();
+    /// The program became the active one on the desktop (bActive), or stopped being it.
+    virtual void OnActivateApp(bool /*bActive*/) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 

@@ -17,8 +17,10 @@
 #include "model/byte_file.h"
 #include "model/byte_search.h"
 #include "model/change_list.h"
+#include "model/file_identity.h"
 #include "model/file_offset.h"
 #include "model/undo_stack.h"
+#include "platform/file_watch.h"
 #include "platform/wnd.h"
 #include "view/display_mode.h"
 
@@ -112,6 +114,11 @@ class CByteView : public CWnd {
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
+    // The file as it is on disk.
+    /// Looks at the file on disk; when another program changed it since the view last knew,
+    /// tells the person once, naming the file, and brings the view in step as they choose.
+    void CheckFileOnDisk();
+
     // Edits, Save and Truncate.
     /// Records an edit on the undo stack; the redo stack keeps its records.
     void PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<std::uint8_t> newData,
@@ -182,6 +189,28 @@ class CByteView : public CWnd {
     void JumpCaret(FileOffset nCaret);
     void StepOn();
     void WriteBytes(FileOffset nOffset, const std::vector<std::uint8_t>& bytes);
-    void AfterTruncate();
+    void FollowFileSize();
+
+    // The file on disk (disk_check.cpp).
+    /// Watches the open file's path for changes made by other programs.
+    void WatchFile();
+    /// Tells of a change once; returns the file as it is after the person's choice.
+    DiskCheck TellDiskChangeOnce();
+    void TellDiskChange(const DiskCheck& check);
+    void TellShorter(FileOffset nWas, FileOffset nNow);
+    void TellReplaced(FileOffset nNewSize);
+    /// Takes the file as it is on disk now: its length, its bytes, the changes that fit.
+    void ReloadFromDisk();
+    /// False, after saying why, when the file was deleted or replaced since it was opened.
+    bool MayWriteToDisk(const char* szAction);
+    /// MayWriteToDisk, and when the changes would lengthen a file another program shortened,
+    /// the person's yes to exactly that.
+    bool MaySaveToDisk();
+    /// Knows the file anew after the program's own writes, following its length.
+    void AfterOwnWrite();
+
+    std::unique_ptr<IFileWatch> m_pFileWatch;
+    std::optional<DiskCheck> m_toldDisk;  // the change the person was last told of
+    bool m_bCheckingDisk = false;
     static const CmdMapEntry<CByteView> s_commands[];
 };

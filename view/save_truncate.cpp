@@ -19,8 +19,11 @@ bool CByteView::HasPendingChanges() const {
 }
 
 bool CByteView::SaveChanges() {
+    if (!MaySaveToDisk())
+        return false;
     const std::string strJournalFolder = DefaultJournalFolder();
     const JournaledSaveResult result = SaveWithJournal(*m_pChanges, strJournalFolder);
+    AfterOwnWrite();
     if (result.ok)
         return true;
     // What could not be written stays pending, and Save stays available to try again.
@@ -61,6 +64,9 @@ void CByteView::OnUpdateEditTruncate(CCmdUI* pCmdUI) {
 }
 
 void CByteView::OnEditTruncate() {
+    // The person is asked about the file as it is, so a change made elsewhere is told first.
+    if (!MayWriteToDisk("truncate the file"))
+        return;
     // Truncate only ever shortens: an empty file has nothing after its caret.
     if (m_nFileSize == 0)
         return;
@@ -69,27 +75,35 @@ void CByteView::OnEditTruncate() {
         return;
     }
     const FileOffset nNewSize = m_nCaret + 1;
-    if (nNewSize >= m_nFileSize)
-        return;
-    if (!m_file.Truncate(nNewSize)) {
-        AfxMessageBox("Cannot truncate the file: " + SystemError(m_file.LastError()),
-                      MB_OK | MB_ICONWARNING);
+    // Measured against the length on disk at this moment, never the one shown.
+    const FileOffset nOnDisk = m_file.Size();
+    if (nNewSize >= nOnDisk) {
+        if (nNewSize < m_nFileSize) {
+            AfxMessageBox("Nothing to cut: " + m_strPath + " is only " + std::to_string(nOnDisk) +
+                              " bytes long on disk.",
+                          MB_OK | MB_ICONWARNING);
+        }
         return;
     }
-    m_nFileSize = nNewSize;
-    AfterTruncate();
+    const bool bCut = m_file.Truncate(nNewSize);
+    AfterOwnWrite();
+    if (!bCut) {
+        AfxMessageBox("Cannot truncate the file: " + SystemError(m_file.LastError()),
+                      MB_OK | MB_ICONWARNING);
+    }
 }
 
-// Brings the view back in step with the shorter file: nothing pending or undoable lies past the
-// end, and the top row, caret and selection are inside the file.
-void CByteView::AfterTruncate() {
+// Brings the view in step with a new length of the file: nothing pending or undoable lies past
+// the end, the top row, caret and selection are inside the file, and the bytes are read anew.
+void CByteView::FollowFileSize() {
     m_pChanges->DropFrom(m_nFileSize);
     m_undo.DropRecordsReachingPast(m_nFileSize);
     m_redo.DropRecordsReachingPast(m_nFileSize);
-    m_nCaret = std::min(m_nCaret, m_nFileSize - 1);
+    const FileOffset nLast = m_nFileSize > 0 ? m_nFileSize - 1 : 0;
+    m_nCaret = std::min(m_nCaret, nLast);
     m_nSelAnchor = std::min(m_nSelAnchor, m_nFileSize);
     m_nSelEnd = std::min(m_nSelEnd, m_nFileSize);
-    const FileOffset nTop = std::min(m_nTop, m_nFileSize - 1);
+    const FileOffset nTop = std::min(m_nTop, nLast);
     m_nTop = nTop - nTop % static_cast<FileOffset>(GetBytesPerRow());
     LoadWindow();
     SetScrollPos(SB_VERT, ThumbPosition(), true);

@@ -48,7 +48,7 @@ int HeadlessBackend::MessageBox(const MessageBoxRequest& request) {
     ++m_nModalDepth;
     if (m_boxObserver)
         m_boxObserver(request);
-    int nAnswer = (request.nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+    int nAnswer = DismissedAnswer(request.nType);
     if (!m_answers.empty()) {
         nAnswer = m_answers.front();
         m_answers.pop_front();

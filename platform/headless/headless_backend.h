@@ -90,8 +90,8 @@ class HeadlessBackend : public IBackend {
     void Quit(int nExitCode) override;
 
     // Scripting, for tests.
-    /// The next message box returns this button; unscripted boxes return IDOK for an OK box
-    /// and IDCANCEL for a question.
+    /// The next message box returns this button; an unscripted box is closed without one
+    /// (DismissedAnswer).
     void QueueMessageBoxAnswer(int nButton) { m_answers.push_back(nButton); }
     /// Calls fn while each box is shown, so a test can look at the program behind it.
     void SetMessageBoxObserver(std::function<void(const MessageBoxRequest&)> fn) {
@@ -114,6 +114,11 @@ class HeadlessBackend : public IBackend {
     /// exposed), counting the paint and, when the paint erases, the erase in its surface.
     void PaintWindow(CWnd& wnd, const CRect& rcClip);
     void SetControlDown(bool bDown) { m_bControlDown = bDown; }
+    /// The program becomes the active one on the desktop (bActive), or stops being it.
+    void ActivateApp(bool bActive) {
+        if (m_pMainFrame != nullptr)
+            m_pMainFrame->OnActivateApp(bActive);
+    }
 
     /// Delivers a key the way the Qt backend does: accelerator table first, then key down to
     /// the focused view, then the character if there is one (chChar 0: none).

@@ -24,8 +24,8 @@ QMessageBox::Icon IconOf(UINT nType) {
 }
 
 /// The button as the layer numbers it; a box closed without a button (Escape, the close box)
-/// answers Cancel to a question and OK to a notice.
-int ResultOf(int nButton, bool bQuestion) {
+/// answers its way out: Cancel, else No, else OK.
+int ResultOf(int nButton, UINT nType) {
     switch (nButton) {
         case QMessageBox::Ok:
             return IDOK;
@@ -36,7 +36,18 @@ int ResultOf(int nButton, bool bQuestion) {
         case QMessageBox::Cancel:
             return IDCANCEL;
         default:
-            return bQuestion ? IDCANCEL : IDOK;
+            return DismissedAnswer(nType);
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(UINT nType) {
+    switch (nType & MB_TYPEMASK) {
+        case MB_YESNOCANCEL:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MB_YESNO:
+            return QMessageBox::Yes | QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
     }
 }
 
@@ -55,12 +66,9 @@ QString MatchPatterns(const std::string& strPattern) {
 }  // namespace
 
 int QtBackend::MessageBox(const MessageBoxRequest& request) {
-    const bool bQuestion = (request.nType & MB_TYPEMASK) == MB_YESNOCANCEL;
-    const QMessageBox::StandardButtons buttons =
-        bQuestion ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok;
     QMessageBox box(IconOf(request.nType), ToQString(request.strCaption),
-                    ToQString(request.strText), buttons, GetMainWindow());
-    return ResultOf(box.exec(), bQuestion);
+                    ToQString(request.strText), ButtonsOf(request.nType), GetMainWindow());
+    return ResultOf(box.exec(), request.nType);
 }
 
 std::optional<std::string> QtBackend::GetOpenFileName(const std::string& strFilterName,

@@ -34,6 +34,11 @@ QtMainWindow::QtMainWindow(CMDIFrameWnd& frame)
         connect(m_pMdiArea, &QMdiArea::subWindowActivated, this,
                 [this](QMdiSubWindow* pWindow) { OnSubWindowActivated(pWindow); });
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { RefreshIdleState(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (m_pFrame != nullptr)
+                    m_pFrame->OnActivateApp(state == Qt::ApplicationActive);
+            });
     m_idleTimer.start(kIdleRefreshMs);
 }
 

@@ -201,10 +201,9 @@ struct BoxCase {
 
 TYPED_TEST(PlatformContract, MessageBoxReturnsTheButtonPressed) {
     const BoxCase kBoxes[] = {
-        {MB_OK | MB_ICONWARNING, IDOK},
-        {MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
-        {MB_YESNOCANCEL | MB_ICONQUESTION, IDNO},
-        {MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL},
+        {MB_OK | MB_ICONWARNING, IDOK},           {MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, IDNO}, {MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, IDYES},      {MB_YESNO | MB_ICONQUESTION, IDNO},
     };
     for (const BoxCase& box : kBoxes) {
         SCOPED_TRACE(box.nButton);

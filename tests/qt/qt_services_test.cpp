@@ -106,6 +106,10 @@ const BoxCase kBoxCases[] = {
      QMessageBox::No, IDNO},
     {"QuestionEscapeIsCancel", MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Question,
      kYesNoCancel, std::nullopt, IDCANCEL},
+    {"YesNoYes", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question,
+     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, IDYES},
+    {"YesNoEscapeIsNo", MB_YESNO | MB_ICONQUESTION, QMessageBox::Question,
+     QMessageBox::Yes | QMessageBox::No, std::nullopt, IDNO},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, QtMessageBoxTest, ::testing::ValuesIn(kBoxCases),

@@ -1,0 +1,22 @@
+#include "model/file_identity.h"
+
+DiskCheck ClassifyDiskChange(const FileIdentity& known, const std::optional<FileIdentity>& open,
+                             const std::optional<FileIdentity>& atPath) {
+    DiskCheck check{DiskChange::None, open, atPath};
+    if (!atPath) {
+        check.change = DiskChange::Deleted;
+    } else if (!atPath->IsSameFile(known)) {
+        check.change = DiskChange::Replaced;
+    } else if (!open || (open->links == 0 && known.links > 0)) {
+        // The path names our file, yet the descriptor says it has lost its last name in between.
+        // A file that had no name when it was opened (an anonymous one) has lost nothing.
+        check.change = DiskChange::Deleted;
+    } else if (open->size < known.size) {
+        check.change = DiskChange::Shorter;
+    } else if (open->size > known.size) {
+        check.change = DiskChange::Longer;
+    } else if (open->modifiedSec != known.modifiedSec || open->modifiedNsec != known.modifiedNsec) {
+        check.change = DiskChange::Modified;
+    }
+    return check;
+}
