@@ -2,6 +2,7 @@
 // keys through the accelerator table, and reports the caret and the size in the status bar.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -137,6 +140,28 @@ TEST_F(AppSmoke, CtrlFFindsWhatIsTypedAndF3FindsNoMore) {
     QTest::keyClick(pView, Qt::Key_F3);
     EXPECT_EQ(strTitle, "Octopad");  // "Cannot find the string!"
     EXPECT_EQ(pFrame->m_wndView.m_nCaret, 7u);
+}
+
+TEST_F(AppSmoke, AFileShortenedByAnotherProgramIsToldAndFollowed) {
+    ASSERT_NE(ViewWidget(), nullptr);
+    std::string strTold;
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr || pBox->button(QMessageBox::Ok) == nullptr)
+            return;
+        strTold = pBox->text().toStdString();
+        pBox->button(QMessageBox::Ok)->click();
+    });
+    boxWatch.start(10);
+    ASSERT_EQ(::truncate(m_path.c_str(), 100), 0);
+    // The system's notice reaches the view through the watcher, with nothing else happening.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strTold.empty(); }, 5000));
+    EXPECT_NE(strTold.find(m_path + " was shortened by another program"), std::string::npos)
+        << strTold;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Panes().find("File size: 00000064h") != std::string::npos; }, 1000))
+        << Panes();
 }
 
 }  // namespace
