@@ -142,26 +142,47 @@ TEST_F(AppSmoke, CtrlFFindsWhatIsTypedAndF3FindsNoMore) {
     EXPECT_EQ(pFrame->m_wndView.m_nCaret, 7u);
 }
 
+/// Reads and closes with OK every notice box while it lives; the last text read is kept.
+class NoticeReader {
+  public:
+    NoticeReader() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (pBox == nullptr || pBox->button(QMessageBox::Ok) == nullptr)
+                return;
+            m_strTold = pBox->text().toStdString();
+            pBox->button(QMessageBox::Ok)->click();
+        });
+        m_timer.start(10);
+    }
+    const std::string& Told() const { return m_strTold; }
+
+  private:
+    QTimer m_timer;
+    std::string m_strTold;
+};
+
 TEST_F(AppSmoke, AFileShortenedByAnotherProgramIsToldAndFollowed) {
     ASSERT_NE(ViewWidget(), nullptr);
-    std::string strTold;
-    QTimer boxWatch;
-    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
-        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (pBox == nullptr || pBox->button(QMessageBox::Ok) == nullptr)
-            return;
-        strTold = pBox->text().toStdString();
-        pBox->button(QMessageBox::Ok)->click();
-    });
-    boxWatch.start(10);
+    NoticeReader reader;
     ASSERT_EQ(::truncate(m_path.c_str(), 100), 0);
     // The system's notice reaches the view through the watcher, with nothing else happening.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !strTold.empty(); }, 5000));
-    EXPECT_NE(strTold.find(m_path + " was shortened by another program"), std::string::npos)
-        << strTold;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.Told().empty(); }, 5000));
+    EXPECT_NE(reader.Told().find(m_path + " was shortened by another program"), std::string::npos)
+        << reader.Told();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Panes().find("File size: 00000064h") != std::string::npos; }, 1000))
         << Panes();
+}
+
+TEST_F(AppSmoke, ComingBackToTheProgramLooksAtTheFile) {
+    ASSERT_NE(ViewWidget(), nullptr);
+    NoticeReader reader;
+    std::ofstream(m_path, std::ios::binary | std::ios::app) << std::string(10, 'x');
+    // The desktop hands the program the focus back before any file notice is delivered.
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_NE(reader.Told().find(m_path + " was lengthened by another program"), std::string::npos)
+        << "told at once: " << reader.Told();
 }
 
 }  // namespace
