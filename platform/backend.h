@@ -16,6 +16,7 @@ class IMainFramePeer;
 class IDialogService;
 class IProgressService;
 class IFileWatchService;
+class IClipboardService;
 
 /// The font every view draws with and its character cell, measured from "?".
 struct ViewFont {
@@ -58,6 +59,8 @@ class IBackend {
     virtual IProgressService& GetProgressService() = 0;
     /// Notice of changes made to open files by other programs.
     virtual IFileWatchService& GetFileWatchService() = 0;
+    /// The system clipboard.
+    virtual IClipboardService& GetClipboardService() = 0;
 
     // Settings: integers by section and key under the organisation and application names.
     virtual void SetSettingsPath(const std::string& strOrganisation,

@@ -5,6 +5,10 @@
 
 #include "platform/types.h"
 
+/// Views draw text column c at x = VIEW_LEFT_MARGIN + c * character width: a white margin of
+/// this many pixels runs down the left edge of every view.
+constexpr int VIEW_LEFT_MARGIN = 5;
+
 /// A drawing surface with the view font selected. Text is drawn in fixed-pitch cells with an
 /// opaque background, so every cell it touches is filled; the text colour is always black.
 class CDC {

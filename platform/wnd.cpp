@@ -43,6 +43,8 @@ void CWnd::DestroyWindow() {
         DestroyCaret();
     if (g_pCapture == this)
         ReleaseCapture();
+    while (!m_timers.empty())
+        KillTimer(m_timers.begin()->first);
     m_pPeer.reset();
 }
 
@@ -134,6 +136,23 @@ void CWnd::OnChar(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 void CWnd::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {}
 void CWnd::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {}
 void CWnd::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}
+void CWnd::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/) {}
+void CWnd::OnTimer(UINT /*nIDEvent*/) {}
+
+void CWnd::SetTimer(UINT nIDEvent, UINT nElapse) {
+    // An interval of 0 would stop the peer's timer; the shortest one fires as often as it can.
+    const UINT nInterval = nElapse > 0 ? nElapse : 1;
+    m_timers[nIDEvent] = nInterval;
+    if (m_pPeer != nullptr)
+        m_pPeer->TimerChanged(nIDEvent, nInterval);
+}
+
+void CWnd::KillTimer(UINT nIDEvent) {
+    if (m_timers.erase(nIDEvent) == 0)
+        return;
+    if (m_pPeer != nullptr)
+        m_pPeer->TimerChanged(nIDEvent, 0);
+}
 void CWnd::OnDestroy() {}
 
 bool CWnd::OnCmdMsg(UINT /*nID*/, int /*nCode*/, CCmdUI* /*pCmdUI*/, bool /*bQueryOnly*/) {

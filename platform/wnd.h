@@ -6,6 +6,7 @@
 // functions. A window without a peer (before Create, after destruction) keeps its state and
 // renders nothing.
 
+#include <map>
 #include <memory>
 
 #include "platform/cmd_target.h"
@@ -28,6 +29,8 @@ class IWindowPeer {
     virtual void SetFocus() = 0;
     virtual bool HasFocus() const = 0;
     virtual void SetCapture(bool bOn) = 0;
+    /// Timer nID of this window starts firing every nElapse milliseconds (0: it stops).
+    virtual void TimerChanged(UINT nID, UINT nElapse) = 0;
 };
 
 class CWnd : public CCmdTarget {
@@ -83,6 +86,14 @@ class CWnd : public CCmdTarget {
     static void ReleaseCapture();
     static CWnd* GetCapture();
 
+    // Timers: each fires OnTimer(nIDEvent) every nElapse milliseconds until killed.
+    /// Starts timer nIDEvent, or changes its interval when it runs already.
+    void SetTimer(UINT nIDEvent, UINT nElapse);
+    /// Stops timer nIDEvent; does nothing when it is not running.
+    void KillTimer(UINT nIDEvent);
+    /// The running timers and their intervals.
+    const std::map<UINT, UINT>& GetTimers() const { return m_timers; }
+
     // Handlers; the defaults do what the platform does by default.
     virtual void OnPaint(CDC& dc);
     /// Returns true when it erased the background.
@@ -96,6 +107,9 @@ class CWnd : public CCmdTarget {
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
+    /// The second press of a double click, which arrives instead of a second OnLButtonDown.
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnTimer(UINT nIDEvent);
     virtual void OnDestroy();
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
@@ -117,6 +131,7 @@ class CWnd : public CCmdTarget {
     int m_nScrollMin = 0;
     int m_nScrollMax = 100;
     int m_nScrollPos = 0;
+    std::map<UINT, UINT> m_timers;
 };
 
 /// The one caret of the program, as the backends draw it.

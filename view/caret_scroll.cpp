@@ -108,13 +108,14 @@ CPoint CByteView::OffsetPoint(FileOffset nOffset, bool bInText) const {
     const auto nCol = static_cast<int>(rel % bpr);
     const int y = static_cast<int>(rel / bpr) * g_cyChar;
     if (m_nMode == MODE_TEXT)
-        return {nCol * g_cxChar + 5, y};
+        return {nCol * g_cxChar + VIEW_LEFT_MARGIN, y};
     const int cpc = CharsPerCell();
     const int OC = CellColumn();
     if (bInText) {
-        return {(nCol + static_cast<int>(bpr) * (cpc + 1) + OC + 1) * g_cxChar + 5, y};
+        return {(nCol + static_cast<int>(bpr) * (cpc + 1) + OC + 1) * g_cxChar + VIEW_LEFT_MARGIN,
+                y};
     }
-    return {(nCol * (cpc + 1) + m_nDigit + OC - 1) * g_cxChar + 5, y};
+    return {(nCol * (cpc + 1) + m_nDigit + OC - 1) * g_cxChar + VIEW_LEFT_MARGIN, y};
 }
 
 void CByteView::UpdateCaret() {

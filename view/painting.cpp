@@ -7,12 +7,11 @@
 namespace {
 
 constexpr COLORREF WHITE = RGB(255, 255, 255);
-constexpr int LEFT_MARGIN = 5;
 
 void DrawSegment(CDC& dc, int y, const std::u16string& text, int nFrom, int nTo) {
     if (nTo <= nFrom)
         return;
-    dc.TextOut(LEFT_MARGIN + nFrom * g_cxChar, y,
+    dc.TextOut(VIEW_LEFT_MARGIN + nFrom * g_cxChar, y,
                std::u16string_view(text).substr(static_cast<std::size_t>(nFrom),
                                                 static_cast<std::size_t>(nTo - nFrom)));
 }
@@ -21,10 +20,10 @@ void DrawSegment(CDC& dc, int y, const std::u16string& text, int nFrom, int nTo)
 
 // The text area is never erased: rows are drawn opaque, so only the margins need white.
 bool CByteView::OnEraseBkgnd(CDC& dc) {
-    dc.FillWhiteRect({0, 0, LEFT_MARGIN, m_cyClient});
+    dc.FillWhiteRect({0, 0, VIEW_LEFT_MARGIN, m_cyClient});
     const int B = GetBytesPerRow();
     const int nRight = m_nMode == MODE_TEXT
-                           ? g_cxChar * B + LEFT_MARGIN
+                           ? g_cxChar * B + VIEW_LEFT_MARGIN
                            : ((CharsPerCell() + 2) * B + CellColumn() + 1) * g_cxChar;
     dc.FillWhiteRect({nRight, 0, m_cxClient, m_cyClient});
     return false;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kLeftMargin = 5;  // the view's rows start this far from the client's left edge
-
 /// How many cells of size nCell, starting at nOrigin, lie at least partly inside [0, nExtent).
 int CellsCovering(int nExtent, int nOrigin, int nCell) {
     const int nSpan = nExtent - nOrigin;
@@ -144,13 +142,47 @@ void HeadlessBackend::SendKey(UINT nVirtKey, UINT nModifiers, char32_t chChar) {
     m_bControlDown = bControlWas;
 }
 
+void HeadlessBackend::SendMouse(CWnd& wnd, MouseAction eAction, UINT nFlags, CPoint point) {
+    CWnd* pTarget = CWnd::GetCapture() != nullptr ? CWnd::GetCapture() : &wnd;
+    switch (eAction) {
+        case MouseAction::Down:
+            pTarget->OnLButtonDown(nFlags, point);
+            break;
+        case MouseAction::Move:
+            pTarget->OnMouseMove(nFlags, point);
+            break;
+        case MouseAction::Up:
+            pTarget->OnLButtonUp(nFlags, point);
+            break;
+        case MouseAction::DoubleClick:
+            pTarget->OnLButtonDblClk(nFlags, point);
+            break;
+    }
+}
+
+void HeadlessBackend::FireTimers() {
+    const std::vector<CWnd*> windows = m_windows;
+    for (CWnd* pWnd : windows) {
+        // A handler may kill timers or destroy windows; each is looked up again before it fires.
+        if (std::find(m_windows.begin(), m_windows.end(), pWnd) == m_windows.end())
+            continue;
+        const std::map<UINT, UINT> timers = pWnd->GetTimers();
+        for (const auto& timer : timers) {
+            const UINT nID = timer.first;
+            if (std::find(m_windows.begin(), m_windows.end(), pWnd) != m_windows.end() &&
+                pWnd->GetTimers().contains(nID))
+                pWnd->OnTimer(nID);
+        }
+    }
+}
+
 void HeadlessBackend::SendChar(char32_t chChar) {
     if (m_pFocus != nullptr)
         m_pFocus->OnChar(static_cast<UINT>(chChar), 1, 0);
 }
 
 void HeadlessBackend::ResizeView(CWnd& wnd, int cx, int cy) {
-    GetSurface(wnd).Resize(CellsCovering(cx, kLeftMargin, kCharWidth),
+    GetSurface(wnd).Resize(CellsCovering(cx, VIEW_LEFT_MARGIN, kCharWidth),
                            CellsCovering(cy, 0, kCharHeight));
     wnd.DispatchSize(cx, cy);
 }

@@ -16,9 +16,11 @@
 
 #include "platform/backend.h"
 #include "platform/frame.h"
+#include "platform/headless/headless_clipboard.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/headless_file_watch.h"
 #include "platform/headless/headless_progress.h"
+#include "platform/mouse.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
 
@@ -79,6 +81,7 @@ class HeadlessBackend : public IBackend {
     HeadlessProgressService& GetProgressService() override { return m_progress; }
     const HeadlessProgressService& GetProgressService() const { return m_progress; }
     HeadlessFileWatchService& GetFileWatchService() override { return m_fileWatch; }
+    HeadlessClipboardService& GetClipboardService() override { return m_clipboard; }
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
     int GetProfileInt(const std::string& strSection, const std::string& strKey,
@@ -123,6 +126,11 @@ class HeadlessBackend : public IBackend {
     /// Delivers a key the way the Qt backend does: accelerator table first, then key down to
     /// the focused view, then the character if there is one (chChar 0: none).
     void SendKey(UINT nVirtKey, UINT nModifiers = 0, char32_t chChar = 0);
+    /// Delivers a mouse message with its key flags (MK_*) at a client point of wnd, or of the
+    /// window holding the capture when there is one, as a desktop delivers it.
+    void SendMouse(CWnd& wnd, MouseAction eAction, UINT nFlags, CPoint point);
+    /// Fires every running timer of every window once, in window and timer order.
+    void FireTimers();
     /// Delivers a typed character only (key-down handling skipped).
     void SendChar(char32_t chChar);
     /// Resizes a view's client area and delivers the size message; the view's surface gets the
@@ -181,4 +189,5 @@ class HeadlessBackend : public IBackend {
     int m_nExitCode = 0;
     HeadlessProgressService m_progress{*this};
     HeadlessFileWatchService m_fileWatch;
+    HeadlessClipboardService m_clipboard;
 };

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kLeftMargin = 5;  // the view's rows start this far from the client's left edge
-
 int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -19,7 +17,8 @@ COLORREF HeadlessDC::SetBkColor(COLORREF color) {
 CRect HeadlessDC::CellRect(int col, int row) {
     constexpr int cx = HeadlessBackend::kCharWidth;
     constexpr int cy = HeadlessBackend::kCharHeight;
-    return {kLeftMargin + col * cx, row * cy, kLeftMargin + (col + 1) * cx, (row + 1) * cy};
+    return {VIEW_LEFT_MARGIN + col * cx, row * cy, VIEW_LEFT_MARGIN + (col + 1) * cx,
+            (row + 1) * cy};
 }
 
 bool HeadlessDC::CellVisible(int col, int row) const {
@@ -31,7 +30,7 @@ bool HeadlessDC::CellVisible(int col, int row) const {
 
 void HeadlessDC::TextOut(int x, int y, std::u16string_view text) {
     const int row = FloorDiv(y + m_ptOrg.y, HeadlessBackend::kCharHeight);
-    const int colFirst = FloorDiv(x + m_ptOrg.x - kLeftMargin, HeadlessBackend::kCharWidth);
+    const int colFirst = FloorDiv(x + m_ptOrg.x - VIEW_LEFT_MARGIN, HeadlessBackend::kCharWidth);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int col = colFirst + static_cast<int>(i);
         if (!CellVisible(col, row))

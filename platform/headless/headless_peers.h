@@ -94,6 +94,8 @@ class HeadlessWindowPeer : public IWindowPeer {
     void SetFocus() override;
     bool HasFocus() const override;
     void SetCapture(bool bOn) override { m_bCaptured = bOn; }
+    // Timers fire when the test calls FireTimers, which reads them from the window itself.
+    void TimerChanged(UINT /*nID*/, UINT /*nElapse*/) override {}
 
     bool IsCaptured() const { return m_bCaptured; }
 

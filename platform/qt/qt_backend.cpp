@@ -96,3 +96,9 @@ void QtBackend::Quit(int nExitCode) {
     // loop instead; Run remembers it.
     m_nQuitBeforeRun = nExitCode;
 }
+
+IClipboardService& QtBackend::GetClipboardService() {
+    if (m_pClipboard == nullptr)
+        m_pClipboard = std::make_unique<QtClipboardService>();
+    return *m_pClipboard;
+}

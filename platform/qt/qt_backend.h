@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_watch.h"
@@ -40,6 +41,7 @@ class QtBackend : public IBackend {
     bool IsModalActive() const override;
     IProgressService& GetProgressService() override { return m_progress; }
     IFileWatchService& GetFileWatchService() override { return m_fileWatch; }
+    IClipboardService& GetClipboardService() override;
 
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
@@ -69,4 +71,5 @@ class QtBackend : public IBackend {
     std::optional<int> m_nQuitBeforeRun;  // Quit came before Run
     QtProgressService m_progress{[this] { return GetMainWindow(); }};
     QtFileWatchService m_fileWatch;
+    std::unique_ptr<QtClipboardService> m_pClipboard;  // made on first use, after the application
 };

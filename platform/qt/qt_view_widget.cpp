@@ -9,6 +9,7 @@
 
 #include "platform/frame.h"
 #include "platform/key_dispatch.h"
+#include "platform/mouse.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_dc.h"
@@ -22,6 +23,19 @@ constexpr int kWheelNotch = 120;
 CPoint ClientPointOf(const QMouseEvent& event) {
     const QPoint pt = event.position().toPoint();
     return {pt.x(), pt.y()};
+}
+
+/// The key flags of a mouse message: the buttons down after the event, Shift and Control.
+UINT KeyFlagsOf(const QMouseEvent& event) {
+    const Qt::MouseButtons buttons = event.buttons();
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    UINT nFlags = 0;
+    nFlags |= buttons.testFlag(Qt::LeftButton) ? MK_LBUTTON : 0;
+    nFlags |= buttons.testFlag(Qt::RightButton) ? MK_RBUTTON : 0;
+    nFlags |= buttons.testFlag(Qt::MiddleButton) ? MK_MBUTTON : 0;
+    nFlags |= mods.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0;
+    nFlags |= mods.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0;
+    return nFlags;
 }
 
 CMDIFrameWnd* MainFrameOf(const CWnd& wnd) {
@@ -51,6 +65,7 @@ QtViewWidget::QtViewWidget(CWnd& wnd, QtBackend& backend) : m_pWnd(&wnd), m_back
 void QtViewWidget::Detach() {
     m_pWnd = nullptr;
     m_blinkTimer.stop();
+    m_timers.clear();
 }
 
 void QtViewWidget::RenderInvalidArea() {
@@ -119,19 +134,40 @@ void QtViewWidget::keyPressEvent(QKeyEvent* pEvent) {
 
 void QtViewWidget::mousePressEvent(QMouseEvent* pEvent) {
     if (m_pWnd != nullptr && pEvent->button() == Qt::LeftButton) {
-        m_pWnd->OnLButtonDown(0, ClientPointOf(*pEvent));
+        m_pWnd->OnLButtonDown(KeyFlagsOf(*pEvent), ClientPointOf(*pEvent));
     }
 }
 
 void QtViewWidget::mouseReleaseEvent(QMouseEvent* pEvent) {
     if (m_pWnd != nullptr && pEvent->button() == Qt::LeftButton) {
-        m_pWnd->OnLButtonUp(0, ClientPointOf(*pEvent));
+        m_pWnd->OnLButtonUp(KeyFlagsOf(*pEvent), ClientPointOf(*pEvent));
     }
 }
 
 void QtViewWidget::mouseMoveEvent(QMouseEvent* pEvent) {
     if (m_pWnd != nullptr)
-        m_pWnd->OnMouseMove(0, ClientPointOf(*pEvent));
+        m_pWnd->OnMouseMove(KeyFlagsOf(*pEvent), ClientPointOf(*pEvent));
+}
+
+void QtViewWidget::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+    if (m_pWnd != nullptr && pEvent->button() == Qt::LeftButton)
+        m_pWnd->OnLButtonDblClk(KeyFlagsOf(*pEvent), ClientPointOf(*pEvent));
+}
+
+void QtViewWidget::RenderTimer(UINT nID, UINT nElapse) {
+    if (nElapse == 0) {
+        m_timers.erase(nID);
+        return;
+    }
+    std::unique_ptr<QTimer>& pTimer = m_timers[nID];
+    if (pTimer == nullptr) {
+        pTimer = std::make_unique<QTimer>();
+        QObject::connect(pTimer.get(), &QTimer::timeout, this, [this, nID] {
+            if (m_pWnd != nullptr)
+                m_pWnd->OnTimer(nID);
+        });
+    }
+    pTimer->start(static_cast<int>(nElapse));
 }
 
 void QtViewWidget::wheelEvent(QWheelEvent* pEvent) {

@@ -2,6 +2,9 @@
 // A view: a QAbstractScrollArea whose viewport the layer's window paints, with the vertical
 // scroll bar and the caret the layer keeps.
 
+#include <map>
+#include <memory>
+
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <QRect>
@@ -25,6 +28,8 @@ class QtViewWidget : public QAbstractScrollArea {
     void RenderScrollBar();
     /// Redraws the caret where it was and where it is now, restarting the blink visible.
     void RenderCaret();
+    /// Runs the layer's timer nID every nElapse milliseconds; 0 stops it.
+    void RenderTimer(UINT nID, UINT nElapse);
 
   protected:
     bool event(QEvent* pEvent) override;
@@ -36,6 +41,7 @@ class QtViewWidget : public QAbstractScrollArea {
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -53,6 +59,7 @@ class QtViewWidget : public QAbstractScrollArea {
     bool m_bBlinkOn = true;
     QRect m_rcCaret;  // where the caret is drawn while it is visible in this view
     int m_nWheelDelta = 0;
+    std::map<UINT, std::unique_ptr<QTimer>> m_timers;
 };
 
 class QtWindowPeer : public IWindowPeer {
@@ -67,6 +74,7 @@ class QtWindowPeer : public IWindowPeer {
     void SetFocus() override;
     bool HasFocus() const override;
     void SetCapture(bool bOn) override;
+    void TimerChanged(UINT nID, UINT nElapse) override;
 
     QtViewWidget* GetWidget() const { return m_pWidget; }
 

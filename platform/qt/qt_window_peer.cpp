@@ -37,6 +37,11 @@ bool QtWindowPeer::HasFocus() const {
     return m_pWidget->hasFocus();
 }
 
+void QtWindowPeer::TimerChanged(UINT nID, UINT nElapse) {
+    if (m_pWidget != nullptr)
+        m_pWidget->RenderTimer(nID, nElapse);
+}
+
 void QtWindowPeer::SetCapture(bool /*bOn*/) {
     // Qt already sends every move and the release to the widget the button went down on, which
     // is all the layer's capture is used for; a grab would only risk locking the desktop.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mouse.h"
 #include "tests/contract/test_program.h"
 
 /// A key as the user presses it: its virtual key, the modifiers held, and the character it
@@ -58,6 +59,14 @@ class BackendDriver {
     virtual void DeliverPaints(TestView& view) = 0;
     /// Presses and releases a key on the view, which has the focus.
     virtual void PressKey(TestView& view, const KeyStroke& key) = 0;
+    /// The mouse does eAction at a client point of the view with the key flags (MK_*) held.
+    virtual void SendMouse(TestView& view, MouseAction eAction, UINT nFlags, CPoint pt) = 0;
+    /// Lets the view's running timers fire, each at least once.
+    virtual void DeliverTimers(TestView& view) = 0;
+    /// Another program puts a text, and nothing else, on the clipboard.
+    virtual void PutForeignText(const std::string& strText) = 0;
+    /// Another program puts an image, and nothing else, on the clipboard.
+    virtual void PutForeignImage() = 0;
     /// Drags the thumb of the view's scroll bar to nPos.
     virtual void DragThumb(TestView& view, int nPos) = 0;
     virtual ShownScrollBar ScrollBarOf(const TestView& view) const = 0;

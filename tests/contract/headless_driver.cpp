@@ -57,6 +57,22 @@ void HeadlessDriver::PressKey(TestView& /*view*/, const KeyStroke& key) {
     m_backend.SendKey(key.nVirtKey, key.nModifiers, key.chTyped);
 }
 
+void HeadlessDriver::SendMouse(TestView& view, MouseAction eAction, UINT nFlags, CPoint pt) {
+    m_backend.SendMouse(view, eAction, nFlags, pt);
+}
+
+void HeadlessDriver::DeliverTimers(TestView& /*view*/) {
+    m_backend.FireTimers();
+}
+
+void HeadlessDriver::PutForeignText(const std::string& strText) {
+    m_backend.GetClipboardService().SetForeignText(strText);
+}
+
+void HeadlessDriver::PutForeignImage() {
+    m_backend.GetClipboardService().SetForeignOther();
+}
+
 void HeadlessDriver::DragThumb(TestView& view, int nPos) {
     // The headless scroll bar is the layer's own state; a drag is reported as the system would.
     view.OnVScroll(SB_THUMBTRACK, static_cast<UINT>(nPos));

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/afx_ids.h"
+#include "platform/clipboard.h"
 #include "platform/file_watch.h"
 #include "platform/keys.h"
+#include "platform/mouse.h"
 #include "platform/progress.h"
 #include "temp_dir.h"
 #include "tests/contract/headless_driver.h"
@@ -304,6 +306,93 @@ TYPED_TEST(PlatformContract, FileWatchReportsWhatAnotherProgramDoesToTheFile) {
         EXPECT_TRUE(this->m_driver.FileChangeArrives(strPath, [&] { return nReports > 0; }))
             << "the path is watched on";
     }
+}
+
+TYPED_TEST(PlatformContract, MouseMessagesCarryTheirKeyFlagsAndADoubleClickIsItsOwn) {
+    TestView& view = this->OpenView("a.bin");
+    struct Step {
+        MouseAction eAction;
+        UINT nFlags;
+        CPoint pt;
+    };
+    // A click, a drag with Shift, with Ctrl and with a second button, then a double click.
+    const Step steps[] = {
+        {MouseAction::Down, MK_LBUTTON, {12, 20}},
+        {MouseAction::Move, MK_LBUTTON, {30, 21}},
+        {MouseAction::Move, MK_LBUTTON | MK_SHIFT, {31, 22}},
+        {MouseAction::Move, MK_LBUTTON | MK_CONTROL, {32, 23}},
+        {MouseAction::Move, MK_LBUTTON | MK_RBUTTON, {33, 24}},
+        {MouseAction::Up, 0, {34, 25}},
+        {MouseAction::Down, MK_LBUTTON, {40, 30}},
+        {MouseAction::Up, 0, {40, 30}},
+        {MouseAction::DoubleClick, MK_LBUTTON, {40, 30}},
+        {MouseAction::Up, 0, {40, 30}},
+    };
+    for (const Step& step : steps)
+        this->m_driver.SendMouse(view, step.eAction, step.nFlags, step.pt);
+    const std::vector<std::string> expected = {
+        "down 1 12,20", "move 1 30,21", "move 5 31,22", "move 9 32,23",   "move 3 33,24",
+        "up 0 34,25",   "down 1 40,30", "up 0 40,30",   "dblclk 1 40,30", "up 0 40,30",
+    };
+    EXPECT_EQ(view.m_mouse, expected);
+}
+
+TYPED_TEST(PlatformContract, CapturedViewGetsMovesOutsideItsClientArea) {
+    TestView& view = this->OpenView("a.bin");
+    view.SetCapture();
+    EXPECT_EQ(CWnd::GetCapture(), &view);
+    this->m_driver.SendMouse(view, MouseAction::Move, MK_LBUTTON, {-7, -9});
+    const int cy = view.GetClientRect().Height();
+    this->m_driver.SendMouse(view, MouseAction::Move, MK_LBUTTON, {3, cy + 40});
+    CWnd::ReleaseCapture();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    const std::vector<std::string> expected = {"move 1 -7,-9",
+                                               "move 1 3," + std::to_string(cy + 40)};
+    EXPECT_EQ(view.m_mouse, expected);
+}
+
+TYPED_TEST(PlatformContract, TimerFiresUntilKilled) {
+    TestView& view = this->OpenView("a.bin");
+    view.SetTimer(7, 10);
+    this->m_driver.DeliverTimers(view);
+    ASSERT_FALSE(view.m_timerTicks.empty());
+    EXPECT_EQ(view.m_timerTicks.front(), 7u);
+    view.KillTimer(7);
+    EXPECT_TRUE(view.GetTimers().empty());
+    const std::size_t nTicks = view.m_timerTicks.size();
+    this->m_driver.DeliverTimers(view);
+    EXPECT_EQ(view.m_timerTicks.size(), nTicks);
+}
+
+TYPED_TEST(PlatformContract, ClipboardKeepsTextAndExactBytesSideBySide) {
+    IClipboardService& clipboard = AfxGetBackend().GetClipboardService();
+    const std::vector<std::uint8_t> bytes = {'a', 0x00, 0xFF, 0x80, '\n', 0x00};
+    ASSERT_TRUE(clipboard.SetContents("a", bytes));
+    EXPECT_TRUE(clipboard.HasTextOrBytes());
+    EXPECT_EQ(clipboard.GetText(), "a");
+    EXPECT_EQ(clipboard.GetBytes(), bytes);
+
+    // A copy of nothing replaces all of it.
+    ASSERT_TRUE(clipboard.SetContents("", {}));
+    EXPECT_TRUE(clipboard.HasTextOrBytes());
+    EXPECT_EQ(clipboard.GetBytes(), std::vector<std::uint8_t>{});
+
+    ASSERT_TRUE(clipboard.SetContents("\u20ac\u00e9x", {0x80, 0xE9, 'x'}));
+    EXPECT_EQ(clipboard.GetText(), "\u20ac\u00e9x");
+}
+
+TYPED_TEST(PlatformContract, ClipboardFollowsWhatOtherProgramsPutThere) {
+    IClipboardService& clipboard = AfxGetBackend().GetClipboardService();
+    ASSERT_TRUE(clipboard.SetContents("x", {'x'}));
+    this->m_driver.PutForeignText("from elsewhere \u00e9");
+    EXPECT_TRUE(clipboard.HasTextOrBytes());
+    EXPECT_EQ(clipboard.GetText(), "from elsewhere \u00e9");
+    EXPECT_EQ(clipboard.GetBytes(), std::nullopt) << "our bytes went with our text";
+
+    this->m_driver.PutForeignImage();
+    EXPECT_FALSE(clipboard.HasTextOrBytes());
+    EXPECT_EQ(clipboard.GetText(), std::nullopt);
+    EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
 }
 
 }  // namespace

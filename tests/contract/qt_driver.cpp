@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -162,6 +164,35 @@ void WorkDialogWhenUp(const std::function<void(DialogHandle&)>& script, int nTri
         handle.CloseBox();
 }
 
+/// The buttons and modifiers of key flags.
+Qt::MouseButtons QtButtonsOf(UINT nFlags) {
+    Qt::MouseButtons buttons;
+    buttons.setFlag(Qt::LeftButton, (nFlags & MK_LBUTTON) != 0);
+    buttons.setFlag(Qt::RightButton, (nFlags & MK_RBUTTON) != 0);
+    buttons.setFlag(Qt::MiddleButton, (nFlags & MK_MBUTTON) != 0);
+    return buttons;
+}
+
+Qt::KeyboardModifiers QtMouseModifiersOf(UINT nFlags) {
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, (nFlags & MK_SHIFT) != 0);
+    mods.setFlag(Qt::ControlModifier, (nFlags & MK_CONTROL) != 0);
+    return mods;
+}
+
+QEvent::Type QtMouseEventTypeOf(MouseAction eAction) {
+    switch (eAction) {
+        case MouseAction::Down:
+            return QEvent::MouseButtonPress;
+        case MouseAction::Up:
+            return QEvent::MouseButtonRelease;
+        case MouseAction::DoubleClick:
+            return QEvent::MouseButtonDblClick;
+        default:
+            return QEvent::MouseMove;
+    }
+}
+
 }  // namespace
 
 QtDriver::QtDriver() : m_pProgram(std::make_unique<QtTestProgram>()) {}
@@ -186,6 +217,31 @@ void QtDriver::PressKey(TestView& view, const KeyStroke& key) {
         strText = QString::fromUcs4(&key.chTyped, 1);
     QTest::sendKeyEvent(QTest::Click, &WidgetOf(view), QtKeyOf(key.nVirtKey), strText,
                         QtModifiersOf(key.nModifiers));
+}
+
+void QtDriver::SendMouse(TestView& view, MouseAction eAction, UINT nFlags, CPoint pt) {
+    QWidget& viewport = *WidgetOf(view).viewport();
+    const QPointF local(pt.x, pt.y);
+    const Qt::MouseButton button = eAction == MouseAction::Move ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(QtMouseEventTypeOf(eAction), local, viewport.mapToGlobal(local), button,
+                      QtButtonsOf(nFlags), QtMouseModifiersOf(nFlags));
+    QApplication::sendEvent(&viewport, &event);
+}
+
+void QtDriver::DeliverTimers(TestView& view) {
+    const std::size_t nBefore = view.m_timerTicks.size();
+    const std::size_t nRunning = view.GetTimers().size();
+    (void)QTest::qWaitFor([&] { return view.m_timerTicks.size() >= nBefore + nRunning; });
+}
+
+void QtDriver::PutForeignText(const std::string& strText) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(strText));
+}
+
+void QtDriver::PutForeignImage() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 void QtDriver::DragThumb(TestView& view, int nPos) {

@@ -25,6 +25,10 @@ class QtDriver : public BackendDriver {
     TestChildFrame* OpenChild(const std::string& strName) override;
     void DeliverPaints(TestView& view) override;
     void PressKey(TestView& view, const KeyStroke& key) override;
+    void SendMouse(TestView& view, MouseAction eAction, UINT nFlags, CPoint pt) override;
+    void DeliverTimers(TestView& view) override;
+    void PutForeignText(const std::string& strText) override;
+    void PutForeignImage() override;
     void DragThumb(TestView& view, int nPos) override;
     ShownScrollBar ScrollBarOf(const TestView& view) const override;
     bool IsCaretDrawnAt(TestView& view, CPoint pt) override;

@@ -60,12 +60,35 @@ void TestView::OnMouseWheel(int nNotches) {
     m_wheel.push_back(nNotches);
 }
 
-void TestView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
-    m_downs.push_back(point);
+namespace {
+
+std::string MouseEntry(const char* pszKind, UINT nFlags, CPoint point) {
+    return std::string(pszKind) + " " + std::to_string(nFlags) + " " + std::to_string(point.x) +
+           "," + std::to_string(point.y);
 }
 
-void TestView::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+}  // namespace
+
+void TestView::OnLButtonDown(UINT nFlags, CPoint point) {
+    m_downs.push_back(point);
+    m_mouse.push_back(MouseEntry("down", nFlags, point));
+}
+
+void TestView::OnLButtonUp(UINT nFlags, CPoint point) {
     m_ups.push_back(point);
+    m_mouse.push_back(MouseEntry("up", nFlags, point));
+}
+
+void TestView::OnMouseMove(UINT nFlags, CPoint point) {
+    m_mouse.push_back(MouseEntry("move", nFlags, point));
+}
+
+void TestView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    m_mouse.push_back(MouseEntry("dblclk", nFlags, point));
+}
+
+void TestView::OnTimer(UINT nIDEvent) {
+    m_timerTicks.push_back(nIDEvent);
 }
 
 void TestView::OnDestroy() {

@@ -43,6 +43,9 @@ class TestView : public CWnd {
     void OnMouseWheel(int nNotches) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnTimer(UINT nIDEvent) override;
     void OnDestroy() override;
 
     // What the update handlers report.
@@ -64,6 +67,9 @@ class TestView : public CWnd {
     std::vector<int> m_wheel;
     std::vector<CPoint> m_downs;
     std::vector<CPoint> m_ups;
+    /// Every mouse message as "<down|move|up|dblclk> <key flags> <x>,<y>".
+    std::vector<std::string> m_mouse;
+    std::vector<UINT> m_timerTicks;
     int m_nDestroys = 0;
 
   private:
