@@ -16,6 +16,7 @@ const CmdMapEntry<CByteView> CByteView::s_commands[] = {
      &CByteView::OnUpdateEditTruncate},
     {ID_EDIT_FINDNEXT, ID_EDIT_FINDNEXT, &CByteView::OnEditFindNext,
      &CByteView::OnUpdateEditFindNext},
+    {ID_EDIT_PASTE, ID_EDIT_PASTE, &CByteView::OnEditPaste, &CByteView::OnUpdateEditPaste},
     {ID_VIEW_HEX, ID_VIEW_HEX, &CByteView::OnViewHex, nullptr},
     {ID_VIEW_DEC, ID_VIEW_DEC, &CByteView::OnViewDec, nullptr},
     {ID_VIEW_BIN, ID_VIEW_BIN, &CByteView::OnViewBin, nullptr},

@@ -23,6 +23,7 @@
 #include "platform/file_watch.h"
 #include "platform/wnd.h"
 #include "view/display_mode.h"
+#include "view/selection.h"
 
 /// Two half-open column spans of one row: [left, right) among the number cells (the whole row
 /// in MODE_TEXT), [top, bottom) in the character column. All zero: nothing selected.
@@ -39,6 +40,8 @@ constexpr std::size_t WINDOW_SIZE = 10240;
 constexpr COLORREF SELECTION_COLOR = RGB(200, 228, 255);
 constexpr int SCROLL_RANGE = 32630;
 constexpr std::size_t UNDO_DEPTH = 100;
+/// The most bytes one Copy puts on the clipboard: larger copies are refused, not attempted.
+constexpr FileOffset MAX_CLIPBOARD_BYTES = FileOffset{64} << 20;
 /// The kinds of a Find data pattern: typed as text (ASCII case ignored) or as hexadecimal bytes
 /// (matched exactly).
 constexpr int FIND_KIND_TEXT = 1;
@@ -102,6 +105,21 @@ class CByteView : public CWnd {
     void OnEditFindNext();
     void OnUpdateEditFindNext(CCmdUI* pCmdUI);
 
+    // The clipboard.
+    /// Reads nCount bytes from nOffset as the user sees them (pending changes laid over, bytes
+    /// past the end zero), showing pszWork in a progress indication when it takes long; false
+    /// when the user cancelled.
+    bool ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
+                        std::vector<std::uint8_t>& bytes);
+    /// Puts nCount bytes from nStart on the clipboard, as text and as exact bytes; refuses more
+    /// than MAX_CLIPBOARD_BYTES, saying so. False when nothing was put there.
+    bool CopyToClipboard(FileOffset nStart, FileOffset nCount);
+    /// Writes the bytes over the file from the caret on as one undoable edit, cut at the last
+    /// byte; the caret goes after them, at most onto the last byte.
+    void PasteBytes(std::vector<std::uint8_t> data);
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+
     // Handlers.
     void OnPaint(CDC& dc) override;
     bool OnEraseBkgnd(CDC& dc) override;
@@ -118,6 +136,17 @@ class CByteView : public CWnd {
     /// Looks at the file on disk; when another program changed it since the view last knew,
     /// tells the person once, naming the file, and brings the view in step as they choose.
     void CheckFileOnDisk();
+
+    // The mouse.
+    /// The byte under a client point, or nDefault when the point is on no byte (the offset
+    /// column, the blank after a cell or before the character column, right of the rows, below
+    /// the last whole row, above the view); past the end of the file, the last byte. In the
+    /// numeric modes a hit sets bInText to whether it is in the character column.
+    FileOffset HitTest(int x, int y, bool& bInText, FileOffset nDefault) const;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnTimer(UINT nIDEvent) override;
 
     // Edits, Save and Truncate.
     /// Records an edit on the undo stack; the redo stack keeps its records.
@@ -165,11 +194,8 @@ class CByteView : public CWnd {
     int m_cxClient = 0;
     bool m_bCaretHidden = false;
     bool m_bReadOnly = false;
-    bool m_bHadSelection = false;
-    bool m_bMouseDown = false;
     int m_nDigit = 1;
-    FileOffset m_nSelAnchor = 0;
-    FileOffset m_nSelEnd = 0;
+    CSelection m_sel;
     std::unique_ptr<ChangeList> m_pChanges;
     /// Called when Truncate has changed the length of the file.
     std::function<void()> m_onFileSizeChanged;
@@ -212,5 +238,10 @@ class CByteView : public CWnd {
     std::unique_ptr<IFileWatch> m_pFileWatch;
     std::optional<DiskCheck> m_toldDisk;  // the change the person was last told of
     bool m_bCheckingDisk = false;
+    /// Moves the caret and the end of a drag to the byte under the point.
+    void DragTo(CPoint point);
+    /// Invalidates the rows from lo's to hi's that are shown.
+    void InvalidateOffsets(FileOffset lo, FileOffset hi);
+    CPoint m_ptDrag;  // where the pointer was last moved during a drag
     static const CmdMapEntry<CByteView> s_commands[];
 };

@@ -84,8 +84,8 @@ const std::u16string& CByteView::FormatRow(std::uint64_t nRow, std::size_t& nLen
         }
     }
 
-    const FileOffset lo = std::min(m_nSelAnchor, m_nSelEnd);
-    const FileOffset hi = std::max(m_nSelAnchor, m_nSelEnd);
+    const FileOffset lo = m_sel.Low();
+    const FileOffset hi = m_sel.High();
     if (lo != hi && lo <= re && hi >= rs) {
         const auto first = static_cast<int>(std::max(lo, rs) - rs);
         const auto last = static_cast<int>(std::min(hi, re) - rs);

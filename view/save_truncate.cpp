@@ -101,8 +101,7 @@ void CByteView::FollowFileSize() {
     m_redo.DropRecordsReachingPast(m_nFileSize);
     const FileOffset nLast = m_nFileSize > 0 ? m_nFileSize - 1 : 0;
     m_nCaret = std::min(m_nCaret, nLast);
-    m_nSelAnchor = std::min(m_nSelAnchor, m_nFileSize);
-    m_nSelEnd = std::min(m_nSelEnd, m_nFileSize);
+    m_sel.ClampTo(m_nFileSize);
     const FileOffset nTop = std::min(m_nTop, nLast);
     m_nTop = nTop - nTop % static_cast<FileOffset>(GetBytesPerRow());
     LoadWindow();

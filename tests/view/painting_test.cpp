@@ -46,8 +46,8 @@ TEST_F(Painting, RowsShowTheFormattedTextOnWhite) {
 }
 
 TEST_F(Painting, SelectionIsDrawnInItsColourAcrossRows) {
-    View().m_nSelAnchor = 0x12;
-    View().m_nSelEnd = 0x25;
+    View().m_sel.m_nSelAnchor = 0x12;
+    View().m_sel.m_nSelEnd = 0x25;
     View().Invalidate(false);
     m_host.Paint(View());
     // Offset column, cells 0-1 white; cells 2-15 with their blanks selected up to the

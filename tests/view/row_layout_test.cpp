@@ -96,8 +96,8 @@ class Selection : public testing::Test {
         return spans;
     }
     void Select(FileOffset anchor, FileOffset end) {
-        m_pFrame->m_wndView.m_nSelAnchor = anchor;
-        m_pFrame->m_wndView.m_nSelEnd = end;
+        m_pFrame->m_wndView.m_sel.m_nSelAnchor = anchor;
+        m_pFrame->m_wndView.m_sel.m_nSelEnd = end;
     }
     TempDir m_dir;
     ViewHost m_host;

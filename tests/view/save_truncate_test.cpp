@@ -160,8 +160,8 @@ TEST_F(SaveTruncate, TruncateDropsChangesAndUndoRecordsPastTheCutAndBringsTheVie
     Open(Ramp(100000));
     TypeAt(10, U'a');
     TypeAt(90000, U'b');
-    View().m_nSelAnchor = 10;
-    View().m_nSelEnd = 95000;
+    View().m_sel.m_nSelAnchor = 10;
+    View().m_sel.m_nSelEnd = 95000;
     m_host.Paint(View());
     View().m_nCaret = 20;
     View().OnVScroll(SB_THUMBTRACK, SCROLL_RANGE);  // look at the end, far from the caret
@@ -169,7 +169,7 @@ TEST_F(SaveTruncate, TruncateDropsChangesAndUndoRecordsPastTheCutAndBringsTheVie
     m_host.m_backend.SendCommand(ID_EDIT_TRUNCATE);
     EXPECT_EQ(View().m_nFileSize, 21u);
     EXPECT_EQ(View().m_nTop, 16u);
-    EXPECT_EQ(View().m_nSelEnd, 21u);
+    EXPECT_EQ(View().m_sel.m_nSelEnd, 21u);
     EXPECT_EQ(View().m_undo.Count(), 1u);
     m_host.m_backend.SendCommand(ID_FILE_SAVE);
     std::vector<std::uint8_t> expected(m_bytes.begin(), m_bytes.begin() + 21);

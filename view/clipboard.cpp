@@ -1,0 +1,106 @@
+// Copy and Paste: bytes between the open file and the system clipboard.
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+#include "model/cp1252.h"
+#include "platform/afx_ids.h"
+#include "platform/app.h"
+#include "platform/clipboard.h"
+#include "platform/progress.h"
+#include "view/byte_view.h"
+
+namespace {
+
+/// Reads and writes of this size let a progress indication follow a large copy or paste.
+constexpr std::size_t CLIPBOARD_BLOCK = 1 << 20;
+
+IClipboardService& Clipboard() {
+    return AfxGetBackend().GetClipboardService();
+}
+
+}  // namespace
+
+bool CByteView::ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
+                               std::vector<std::uint8_t>& bytes) {
+    bytes.assign(static_cast<std::size_t>(nCount), 0);
+    CProgressScope progress(pszWork);
+    for (std::size_t nDone = 0; nDone < bytes.size();) {
+        const std::size_t nBlock = std::min(CLIPBOARD_BLOCK, bytes.size() - nDone);
+        // Bytes that cannot be read stay zero, as the file shows them.
+        m_file.ReadAt(nOffset + nDone, bytes.data() + nDone, nBlock);
+        nDone += nBlock;
+        if (!progress.Step(nDone, bytes.size()))
+            return false;
+    }
+    m_pChanges->Overlay(bytes.data(), nOffset, bytes.size());
+    return true;
+}
+
+bool CByteView::CopyToClipboard(FileOffset nStart, FileOffset nCount) {
+    if (nCount > MAX_CLIPBOARD_BYTES) {
+        AfxMessageBox("Cannot copy more than 64 MiB (67108864 bytes) at once.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        if (!ReadShownBytes(nStart, nCount, "Copying...", bytes))
+            return false;
+        // Other programs read the text, which ends before the first zero byte; the bytes go
+        // beside it whole.
+        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return Clipboard().SetContents(Cp1252ToUtf8(view), bytes);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("There is not enough memory to copy these bytes.", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+}
+
+void CByteView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_bReadOnly && Clipboard().HasTextOrBytes());
+}
+
+void CByteView::OnEditPaste() {
+    std::vector<std::uint8_t> data;
+    if (std::optional<std::vector<std::uint8_t>> bytes = Clipboard().GetBytes()) {
+        data = std::move(*bytes);
+    } else if (std::optional<std::string> text = Clipboard().GetText()) {
+        // Another program's text: one byte per character, ending at a zero character.
+        const std::optional<std::string> converted =
+            Utf8ToCp1252(std::string_view(*text).substr(0, text->find('\0')));
+        if (!converted) {
+            AfxMessageBox(
+                "The clipboard text holds characters that have no byte value, so "
+                "nothing was pasted.",
+                MB_OK | MB_ICONWARNING);
+            return;
+        }
+        data.assign(converted->begin(), converted->end());
+    } else {
+        return;
+    }
+    PasteBytes(std::move(data));
+}
+
+void CByteView::PasteBytes(std::vector<std::uint8_t> data) {
+    // The file never grows: the paste ends at the last byte at the latest.
+    const FileOffset nRoom = m_nFileSize > m_nCaret ? m_nFileSize - m_nCaret : 0;
+    data.resize(static_cast<std::size_t>(std::min<FileOffset>(data.size(), nRoom)));
+    const FileOffset nOffset = m_nCaret;
+    std::vector<std::uint8_t> oldData;
+    if (!ReadShownBytes(nOffset, data.size(), "Pasting...", oldData))
+        return;
+    EnsureVisible(nOffset);
+    if (!data.empty())
+        m_pChanges->SetBytes(nOffset, data.data(), data.size());
+    const std::size_t n = data.size();
+    PushUndo(nOffset, UNDO_BLOCK, std::move(data), std::move(oldData));
+    m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());
+    if (m_nFileSize > 0)
+        m_nCaret = std::min<FileOffset>(nOffset + n, m_nFileSize - 1);
+    EnsureVisible(m_nCaret);
+    Invalidate(false);
+    UpdateCaret();
+}
