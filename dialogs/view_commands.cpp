@@ -2,18 +2,24 @@
 
 #include <algorithm>
 
+#include "dialogs/copy_bytes_dlg.h"
 #include "dialogs/find_data_dlg.h"
+#include "dialogs/jump_dlg.h"
+#include "dialogs/offset_text.h"
 #include "dialogs/replace_data_dlg.h"
 #include "model/cp1252.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "res/resource.h"
 #include "view/byte_view.h"
+#include "view/view_font.h"
 
 const CmdMapEntry<CViewCommands> CViewCommands::s_commands[] = {
     {ID_EDIT_FIND, ID_EDIT_FIND, &CViewCommands::OnEditFind, nullptr},
     {ID_EDIT_REPLACE, ID_EDIT_REPLACE, &CViewCommands::OnEditReplace,
      &CViewCommands::OnUpdateEditReplace},
+    {ID_EDIT_COPY, ID_EDIT_COPY, &CViewCommands::OnEditCopy, nullptr},
+    {ID_VIEW_JUMP, ID_VIEW_JUMP, &CViewCommands::OnViewJump, nullptr},
 };
 
 bool CViewCommands::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) {
@@ -62,4 +68,39 @@ void CViewCommands::OnEditReplace() {
 
 void CViewCommands::OnUpdateEditReplace(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!m_view.m_bReadOnly);
+}
+
+void CViewCommands::OnEditCopy() {
+    CByteView& view = m_view;
+    CCopyBytesDlg dlg(&view, view.GetOffsetDigits());
+    // An empty selection moves onto the caret and stays there, whatever the answer.
+    if (view.m_sel.IsEmpty())
+        view.m_sel.CollapseTo(view.m_nCaret);
+    const FileOffset nStart = view.m_sel.Low();
+    const bool bEmpty = view.m_sel.IsEmpty();
+    // The end offset is exclusive: the dialog proposes the selected bytes, or the caret byte.
+    dlg.m_strTo = view.FormatOffset(bEmpty ? view.m_nCaret + 1 : view.m_sel.High());
+    dlg.m_nCount = bEmpty ? 1 : static_cast<std::int64_t>(view.m_sel.High() - nStart);
+    if (dlg.DoModal() == IDOK)
+        view.CopyToClipboard(nStart, dlg.GetByteCount(nStart, view.m_nFileSize));
+    view.UpdateCaret();
+}
+
+void CViewCommands::OnViewJump() {
+    CByteView& view = m_view;
+    if (view.m_nFileSize == 0)
+        return;  // no byte to put the caret on
+    CJumpDlg dlg(&view, view.GetOffsetDigits());
+    dlg.m_strOffset = view.FormatOffset(view.m_nCaret);
+    if (dlg.DoModal() != IDOK)
+        return;
+    view.m_nCaret = std::min(ParseHexOffset(dlg.m_strOffset), view.m_nFileSize - 1);
+    const int nRows = g_cyChar > 0 ? view.m_cyClient / g_cyChar : 0;
+    const FileOffset nShown = static_cast<FileOffset>(view.GetBytesPerRow()) * nRows;
+    // Both bounds count as on screen: the first byte after the last whole row too.
+    if (view.m_nCaret >= view.m_nTop && view.m_nCaret - view.m_nTop <= nShown) {
+        view.UpdateCaret();
+    } else if (!view.EnsureVisible(view.m_nCaret)) {
+        view.UpdateCaret();
+    }
 }

@@ -19,6 +19,12 @@ class CViewCommands : public CCmdTarget {
     void OnEditFind();
     void OnEditReplace();
     void OnUpdateEditReplace(CCmdUI* pCmdUI);
+    /// Asks how many bytes to copy from the start of the selection (the caret byte when there
+    /// is none, which the selection then collapses onto) and puts them on the clipboard.
+    void OnEditCopy();
+    /// Asks for an offset and puts the caret there, at most on the last byte, scrolling only
+    /// when it would be off screen. Does nothing in an empty file.
+    void OnViewJump();
 
   private:
     CByteView& m_view;

@@ -9,8 +9,13 @@ DialogHost::DialogHost() {
 }
 
 CByteView& DialogHost::Open(const std::string& strBytes, int nRows) {
-    m_strPath = m_dir.File("file");
-    EXPECT_TRUE(WriteWholeFile(m_strPath, {strBytes.begin(), strBytes.end()}));
+    const std::string strPath = m_dir.File("file" + std::to_string(m_nFiles++));
+    EXPECT_TRUE(WriteWholeFile(strPath, {strBytes.begin(), strBytes.end()}));
+    return OpenPath(strPath, nRows);
+}
+
+CByteView& DialogHost::OpenPath(const std::string& strPath, int nRows) {
+    m_strPath = strPath;
     CChildFrame* pFrame = m_host.m_app.OpenInNewChild(m_strPath);
     EXPECT_NE(pFrame, nullptr);
     m_pView = &pFrame->m_wndView;

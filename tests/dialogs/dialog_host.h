@@ -16,6 +16,8 @@ class DialogHost {
 
     /// Opens bytes as a file in a new child frame, nRows rows high; its view.
     CByteView& Open(const std::string& strBytes, int nRows = 10);
+    /// Opens an existing file in a new child frame, nRows rows high; its view.
+    CByteView& OpenPath(const std::string& strPath, int nRows = 10);
     /// Runs command nID with script answering the dialog it shows; false when it was refused.
     bool Run(UINT nID, std::function<void(HeadlessDialog&)> script = {});
     /// The file's bytes on disk.
@@ -30,4 +32,5 @@ class DialogHost {
     AppHost m_host;
     CByteView* m_pView = nullptr;
     std::string m_strPath;
+    int m_nFiles = 0;
 };
