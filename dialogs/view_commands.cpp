@@ -1,6 +1,7 @@
 #include "dialogs/view_commands.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "dialogs/copy_bytes_dlg.h"
 #include "dialogs/find_data_dlg.h"
@@ -72,15 +73,20 @@ void CViewCommands::OnUpdateEditReplace(CCmdUI* pCmdUI) {
 
 void CViewCommands::OnEditCopy() {
     CByteView& view = m_view;
-    CCopyBytesDlg dlg(&view, view.GetOffsetDigits());
     // An empty selection moves onto the caret and stays there, whatever the answer.
     if (view.m_sel.IsEmpty())
         view.m_sel.CollapseTo(view.m_nCaret);
     const FileOffset nStart = view.m_sel.Low();
     const bool bEmpty = view.m_sel.IsEmpty();
     // The end offset is exclusive: the dialog proposes the selected bytes, or the caret byte.
-    dlg.m_strTo = view.FormatOffset(bEmpty ? view.m_nCaret + 1 : view.m_sel.High());
-    dlg.m_nCount = bEmpty ? 1 : static_cast<std::int64_t>(view.m_sel.High() - nStart);
+    const FileOffset nEnd = bEmpty ? view.m_nCaret + 1 : view.m_sel.High();
+    // The end of a file of exactly 4 GiB needs a ninth digit, so the field widens with it.
+    const int nDigits = nEnd > 0xFFFFFFFFu ? 16 : view.GetOffsetDigits();
+    CCopyBytesDlg dlg(&view, nDigits);
+    char szEnd[24];
+    std::snprintf(szEnd, sizeof szEnd, "%0*llX", nDigits, static_cast<unsigned long long>(nEnd));
+    dlg.m_strTo = szEnd;
+    dlg.m_nCount = bEmpty ? 1 : static_cast<std::int64_t>(nEnd - nStart);
     if (dlg.DoModal() == IDOK)
         view.CopyToClipboard(nStart, dlg.GetByteCount(nStart, view.m_nFileSize));
     view.UpdateCaret();

@@ -220,6 +220,21 @@ TEST_F(Copy, EndOffsetTakesSixteenDigitsBeyondFourGiB) {
     EXPECT_EQ(Clipboard().GetBytes(), std::vector<std::uint8_t>(4, 0));
 }
 
+TEST_F(Copy, EndOfAFileOfExactlyFourGiBIsProposedInFull) {
+    const std::string strPath = m_host.m_dir.File("four");
+    ASSERT_TRUE(WriteWholeFile(strPath, {'a'}));
+    ASSERT_EQ(truncate(strPath.c_str(), FileOffset{4} << 30), 0);
+    CByteView& view = m_host.OpenPath(strPath);
+    view.m_nCaret = 0xFFFFFFFF;
+    m_host.Run(ID_EDIT_COPY, [](HeadlessDialog& dlg) {
+        EXPECT_EQ(dlg.Text(IDC_COPY_TO), "0000000100000000");
+        dlg.Click(IDC_RADIO_TO);
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(m_host.TakeBoxes().empty());
+    EXPECT_EQ(Clipboard().GetBytes(), std::vector<std::uint8_t>(1, 0));
+}
+
 TEST(CopyReadOnly, CopiesFromAFileOpenedReadOnly) {
     TempDir dir;
     ASSERT_TRUE(WriteReadOnlyFile(dir, "ro", {'a', 'b', 'c'}));
