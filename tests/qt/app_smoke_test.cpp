@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include "app/child_frame.h"
 #include "app/editor_app.h"
 #include "app/main_frame.h"
+#include "platform/dc.h"
 #include "platform/qt/qt_backend.h"
 #include "temp_dir.h"
 #include "tests/qt/qt_test_program.h"
@@ -183,6 +185,42 @@ TEST_F(AppSmoke, ComingBackToTheProgramLooksAtTheFile) {
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_NE(reader.Told().find(m_path + " was lengthened by another program"), std::string::npos)
         << "told at once: " << reader.Told();
+}
+
+TEST_F(AppSmoke, DragCopyAndPasteIntoASecondFile) {
+    QAbstractScrollArea* pView = ViewWidget();
+    ASSERT_NE(pView, nullptr);
+    auto* pFrame = static_cast<CChildFrame*>(m_pApp->GetMainFrame()->MDIGetActive());
+    // The middle of the first digit of cell k in the top row.
+    const auto cell = [](int k) {
+        return QPoint(VIEW_LEFT_MARGIN + (10 + 3 * k) * g_cxChar + g_cxChar / 2, g_cyChar / 2);
+    };
+    QTest::mousePress(pView->viewport(), Qt::LeftButton, {}, cell(1));
+    QTest::mouseMove(pView->viewport(), cell(3));
+    QTest::mouseMove(pView->viewport(), cell(5));
+    QTest::mouseRelease(pView->viewport(), Qt::LeftButton, {}, cell(5));
+    EXPECT_EQ(pFrame->m_wndView.m_sel.Low(), 1u);
+    EXPECT_EQ(pFrame->m_wndView.m_sel.High(), 5u);
+
+    std::string strTitle;
+    AnswerNextModal("", &strTitle);
+    QTest::keyClick(pView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(strTitle, "Copy bytes");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ello");
+
+    const std::string strSecond = m_dir.File("second.bin");
+    std::ofstream(strSecond, std::ios::binary) << "0123456789";
+    CChildFrame* pSecond = m_pApp->OpenInNewChild(strSecond);
+    ASSERT_NE(pSecond, nullptr);
+    Settle();
+    QAbstractScrollArea* pSecondView = ViewWidget();
+    ASSERT_NE(pSecondView, pView);
+    QTest::keyClick(pSecondView, Qt::Key_V, Qt::ControlModifier);
+    std::vector<std::uint8_t> shown(10);
+    pSecond->m_wndView.m_file.ReadAt(0, shown.data(), shown.size());
+    pSecond->m_wndView.m_pChanges->Overlay(shown.data(), 0, shown.size());
+    EXPECT_EQ(std::string(shown.begin(), shown.end()), "ello456789");
+    EXPECT_EQ(pSecond->m_wndView.m_nCaret, 4u);
 }
 
 }  // namespace
