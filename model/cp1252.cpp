@@ -1,7 +1,10 @@
 #include "model/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -93,13 +96,40 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string text;
-    for (const char b : bytes) {
-        if (b == '\0')
-            break;
+namespace {
+
+/// The UTF-8 sequence of every byte's character: its length first, then up to three bytes.
+using Utf8Sequences = std::array<std::array<char, 4>, 256>;
+
+Utf8Sequences BuildUtf8Sequences() {
+    Utf8Sequences sequences{};
+    for (int b = 0; b < 256; ++b) {
+        std::string text;
         AppendUtf8(text, Cp1252ToUnicode(static_cast<std::uint8_t>(b)));
+        sequences[b][0] = static_cast<char>(text.size());
+        std::copy(text.begin(), text.end(), sequences[b].begin() + 1);
     }
+    return sequences;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    static const Utf8Sequences sequences = BuildUtf8Sequences();
+    const std::size_t n = std::min(bytes.size(), bytes.find('\0'));
+    std::size_t nLength = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        nLength += static_cast<std::size_t>(sequences[static_cast<std::uint8_t>(bytes[i])][0]);
+    // Made once at its final length (plus room for the last character's three bytes), so the
+    // loop never grows the text: each character writes three bytes and keeps its own.
+    std::string text(nLength + 2, '\0');
+    char* pOut = text.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::array<char, 4>& seq = sequences[static_cast<std::uint8_t>(bytes[i])];
+        std::memcpy(pOut, seq.data() + 1, 3);
+        pOut += seq[0];
+    }
+    text.resize(nLength);
     return text;
 }
 

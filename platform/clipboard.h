@@ -16,8 +16,7 @@ class IClipboardService {
     virtual ~IClipboardService() = default;
     /// Replaces everything the clipboard holds with the UTF-8 text and, under the private type,
     /// the bytes; false when the system refused them (the clipboard then keeps what it held).
-    virtual bool SetContents(const std::string& strText,
-                             const std::vector<std::uint8_t>& bytes) = 0;
+    virtual bool SetContents(std::string strText, std::vector<std::uint8_t> bytes) = 0;
     /// The bytes under the private type, or nothing when the clipboard holds none.
     virtual std::optional<std::vector<std::uint8_t>> GetBytes() const = 0;
     /// The clipboard's text as UTF-8, or nothing when it holds no text.

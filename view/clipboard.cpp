@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "model/cp1252.h"
 #include "platform/afx_ids.h"
@@ -50,8 +51,9 @@ bool CByteView::CopyToClipboard(FileOffset nStart, FileOffset nCount) {
             return false;
         // Other programs read the text, which ends before the first zero byte; the bytes go
         // beside it whole.
-        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return Clipboard().SetContents(Cp1252ToUtf8(view), bytes);
+        std::string strText = Cp1252ToUtf8(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return Clipboard().SetContents(std::move(strText), std::move(bytes));
     } catch (const std::bad_alloc&) {
         AfxMessageBox("There is not enough memory to copy these bytes.", MB_OK | MB_ICONWARNING);
         return false;

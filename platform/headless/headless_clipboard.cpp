@@ -1,13 +1,10 @@
 #include "platform/headless/headless_clipboard.h"
 
-bool HeadlessClipboardService::SetContents(const std::string& strText,
-                                           const std::vector<std::uint8_t>& bytes) {
-    if (m_bFailNext) {
-        m_bFailNext = false;
-        return false;
-    }
-    m_text = strText;
-    m_bytes = bytes;
+#include <utility>
+
+bool HeadlessClipboardService::SetContents(std::string strText, std::vector<std::uint8_t> bytes) {
+    m_text = std::move(strText);
+    m_bytes = std::move(bytes);
     ++m_nSets;
     return true;
 }

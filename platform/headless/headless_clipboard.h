@@ -11,7 +11,7 @@
 
 class HeadlessClipboardService : public IClipboardService {
   public:
-    bool SetContents(const std::string& strText, const std::vector<std::uint8_t>& bytes) override;
+    bool SetContents(std::string strText, std::vector<std::uint8_t> bytes) override;
     std::optional<std::vector<std::uint8_t>> GetBytes() const override { return m_bytes; }
     std::optional<std::string> GetText() const override { return m_text; }
     bool HasTextOrBytes() const override { return m_text.has_value() || m_bytes.has_value(); }
@@ -21,14 +21,11 @@ class HeadlessClipboardService : public IClipboardService {
     void SetForeignText(const std::string& strText);
     /// Another program puts something that is neither text nor bytes (an image, say).
     void SetForeignOther();
-    /// The next SetContents fails, as when the system cannot take the data.
-    void FailNextSet() { m_bFailNext = true; }
     /// How many times the program replaced the clipboard's content.
     int GetSetCount() const { return m_nSets; }
 
   private:
     std::optional<std::string> m_text;
     std::optional<std::vector<std::uint8_t>> m_bytes;
-    bool m_bFailNext = false;
     int m_nSets = 0;
 };

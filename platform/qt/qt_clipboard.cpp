@@ -9,8 +9,7 @@ QtClipboardService::QtClipboardService() {
     OnChanged();
 }
 
-bool QtClipboardService::SetContents(const std::string& strText,
-                                     const std::vector<std::uint8_t>& bytes) {
+bool QtClipboardService::SetContents(std::string strText, std::vector<std::uint8_t> bytes) {
     auto* pData = new QMimeData;
     pData->setText(QString::fromStdString(strText));
     pData->setData(CLIPBOARD_BYTES_MIME, QByteArray(reinterpret_cast<const char*>(bytes.data()),

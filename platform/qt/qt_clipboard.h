@@ -9,7 +9,7 @@ class QtClipboardService : public QObject, public IClipboardService {
   public:
     QtClipboardService();
 
-    bool SetContents(const std::string& strText, const std::vector<std::uint8_t>& bytes) override;
+    bool SetContents(std::string strText, std::vector<std::uint8_t> bytes) override;
     std::optional<std::vector<std::uint8_t>> GetBytes() const override;
     std::optional<std::string> GetText() const override;
     /// Kept up to date as the clipboard changes, so asking costs no round trip to the system.

@@ -64,6 +64,16 @@ TEST(ModelCp1252Text, BytesBecomeUtf8UpToTheFirstZero) {
     EXPECT_EQ(Cp1252ToUtf8(""), "");
 }
 
+TEST(ModelCp1252Text, EveryByteButZeroComesBackFromItsUtf8) {
+    std::string bytes;
+    for (int b = 255; b >= 1; --b)
+        bytes += static_cast<char>(b);
+    const std::string text = Cp1252ToUtf8(bytes);
+    EXPECT_EQ(Utf8ToCp1252(text), std::optional<std::string>(bytes));
+    // One, two and three byte sequences back to back, the three byte one last.
+    EXPECT_EQ(Cp1252ToUtf8("a\xE9\x80"), "a\u00E9\u20AC");
+}
+
 TEST(ModelCp1252Text, Utf8BecomesOneBytePerCharacterOrNothing) {
     EXPECT_EQ(Utf8ToCp1252("Ab\u20AC\u00A9\u2122"), std::optional<std::string>("Ab\x80\xA9\x99"));
     EXPECT_EQ(Utf8ToCp1252(""), std::optional<std::string>(""));
