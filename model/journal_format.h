@@ -10,7 +10,8 @@
 //
 //   header      JournalHeader, the file's canonical path, then the checksum of both
 //   blocks      JournalBlock, its payload and the payload's checksum: many short runs packed
-//               together (offset, length, bytes each), or the bytes of one long run
+//               together (offset, length, bytes each), or the bytes of one long run, which
+//               start at the next multiple of kAlign after the block header (zeros between)
 //   footer      JournalFooter: counts, and a checksum over the header's and every block's
 //   done mark   kDoneMark, appended once the save has reached the disk
 //
@@ -33,6 +34,14 @@ constexpr std::uint64_t kLongRun = 64 * 1024;
 constexpr std::uint64_t kPackedLimit = 1024 * 1024;
 // A long run is summed and written in pieces this long, each small enough to stay in the cache.
 constexpr std::uint64_t kLongRunPiece = 256 * 1024;
+// A long run's bytes are placed at a multiple of this in the journal, so that they can be
+// written straight from memory to the device, past the system's file cache.
+constexpr std::uint64_t kAlign = 4096;
+
+// Where the bytes of a long run whose block header ends at afterHeader begin.
+constexpr std::uint64_t LongRunPayloadAt(std::uint64_t afterHeader) {
+    return (afterHeader + kAlign - 1) / kAlign * kAlign;
+}
 // The longest path a header may name; anything longer is taken as a damaged header.
 constexpr std::uint32_t kPathLimit = 16 * 1024;
 

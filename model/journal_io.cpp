@@ -12,12 +12,12 @@
 
 namespace journal {
 
-bool WriteAll(int fd, const void* data, std::size_t len) {
+bool WriteAllAt(int fd, const void* data, std::size_t len, std::uint64_t offset) {
     iovec piece{const_cast<void*>(data), len};
-    return WritePieces(fd, &piece, 1);
+    return WritePiecesAt(fd, &piece, 1, offset);
 }
 
-bool WritePieces(int fd, iovec* pieces, int count) {
+bool WritePiecesAt(int fd, iovec* pieces, int count, std::uint64_t offset) {
     for (;;) {
         while (count > 0 && pieces->iov_len == 0) {
             ++pieces;
@@ -26,7 +26,7 @@ bool WritePieces(int fd, iovec* pieces, int count) {
         if (count == 0) {
             return true;
         }
-        const ssize_t n = ::writev(fd, pieces, count);
+        const ssize_t n = ::pwritev(fd, pieces, count, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -37,6 +37,7 @@ bool WritePieces(int fd, iovec* pieces, int count) {
             errno = EIO;
             return false;
         }
+        offset += static_cast<std::uint64_t>(n);
         for (auto done = static_cast<std::size_t>(n); done > 0;) {
             const std::size_t step = std::min(done, pieces->iov_len);
             pieces->iov_base = static_cast<char*>(pieces->iov_base) + step;

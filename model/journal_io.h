@@ -11,12 +11,12 @@
 // transfers, so the journal code reads as what it does.
 namespace journal {
 
-// Writes all len bytes at data to fd's current position; false with errno set on failure.
-bool WriteAll(int fd, const void* data, std::size_t len);
+// Writes all len bytes at data at offset; false with errno set on failure.
+bool WriteAllAt(int fd, const void* data, std::size_t len, std::uint64_t offset);
 
-// Writes the count pieces one after the other in as few calls as the system allows, using the
-// pieces to keep track; false with errno set on failure.
-bool WritePieces(int fd, iovec* pieces, int count);
+// Writes the count pieces one after the other from offset on, in as few calls as the system
+// allows, using the pieces to keep track; false with errno set on failure.
+bool WritePiecesAt(int fd, iovec* pieces, int count, std::uint64_t offset);
 
 // Reads up to len bytes at offset; the count read, short only at the end of the file or on an
 // error (then errno is set).

@@ -81,6 +81,9 @@ class JournalReader {
                 return false;
             }
             position += sizeof block;
+            if (block.kind == kLongRunBlock) {
+                position = LongRunPayloadAt(position);
+            }
             std::uint64_t sum = 0;
             const bool ok = block.kind == kPackedBlock    ? Packed(block, position, target, sum)
                             : block.kind == kLongRunBlock ? Long(block, position, target, sum)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,19 +24,31 @@ namespace {
 
 using namespace journal;
 
+// Each write past the file cache waits for the device, so it carries a good stretch at a time.
+constexpr std::uint64_t kDirectPiece = 4 * 1024 * 1024;
+
 // How much journal may be written before the device is asked to start on it.
 constexpr std::uint64_t kWriteBehind = 8 * 1024 * 1024;
 
 // Streams the runs into the journal: short runs are packed into blocks of up to kPackedLimit
-// bytes, long ones are written straight from the change list's memory in blocks of their own.
+// bytes, long ones go in blocks of their own, mostly straight to the device.
 class BlockWriter {
   public:
-    // Writes after the first start bytes of the journal, which hold the header.
-    BlockWriter(int fd, std::uint64_t headerChecksum, std::uint64_t start)
-        : m_fd(fd), m_chain(kChainSeed), m_written(start), m_flushed(start) {
+    // Writes after the first start bytes of the journal at path, open as fd, which hold the
+    // header.
+    BlockWriter(int fd, const std::string& path, std::uint64_t headerChecksum, std::uint64_t start)
+        : m_fd(fd), m_path(path), m_chain(kChainSeed), m_written(start), m_flushed(start) {
         m_chain.UpdateWord(headerChecksum);
         m_packed.reserve(kPackedLimit);
     }
+
+    ~BlockWriter() {
+        if (m_directFd >= 0) {
+            ::close(m_directFd);
+        }
+    }
+    BlockWriter(const BlockWriter&) = delete;
+    BlockWriter& operator=(const BlockWriter&) = delete;
 
     bool Add(const RunMap::Run& run) {
         const std::uint64_t size = run.bytes.size();
@@ -87,29 +100,71 @@ class BlockWriter {
         return written;
     }
 
-    // The run goes out in pieces, each summed just before it is written, with the block's
-    // header before the first piece and the sum after the last.
+    // The run's bytes start at a multiple of kAlign, so that all but a last partial stretch go
+    // straight to the device (see WriteDirect()); the rest goes out through the file cache in
+    // pieces, each summed just before it is written, with the sum after the last.
     bool WriteLong(const RunMap::Run& run) {
+        static const std::uint8_t kZeros[kAlign] = {};
         const std::uint8_t* data = run.bytes.data();
         const std::uint64_t size = run.bytes.size();
         const JournalBlock block = BlockHeader(kLongRunBlock, run.start, size);
+        const std::uint64_t payloadAt = LongRunPayloadAt(m_written + sizeof block);
+        iovec head[2] = {Piece(&block, sizeof block),
+                         Piece(kZeros, payloadAt - m_written - sizeof block)};
+        if (!Write(head, 2)) {
+            return false;
+        }
         Checksum sum(kPayloadSeed);
-        for (std::uint64_t done = 0; done < size;) {
+        std::uint64_t done = WriteDirect(data, size / kAlign * kAlign, payloadAt, sum);
+        m_written = m_flushed = payloadAt + done;
+        for (;;) {
             const std::uint64_t len = std::min(kLongRunPiece, size - done);
             sum.Update(data + done, len);
             done += len;
             const std::uint64_t value = done == size ? sum.Value() : 0;
-            iovec pieces[3] = {Piece(&block, done == len ? sizeof block : 0),
-                               Piece(data + done - len, len),
+            iovec pieces[2] = {Piece(data + done - len, len),
                                Piece(&value, done == size ? sizeof value : 0)};
-            if (!Write(pieces, 3)) {
+            if (!Write(pieces, 2)) {
                 return false;
             }
             if (done == size) {
                 m_chain.UpdateWord(value);
+                return true;
             }
         }
-        return true;
+    }
+
+    // Writes as much as it can of the first len bytes of data (a multiple of kAlign) at offset
+    // past the file cache, through a bounce buffer the device can read from directly, adding
+    // what it wrote to sum; returns how many bytes that was. A journal written through the cache
+    // leaves tens of megabytes there for the system to drop when it is removed; written
+    // directly, it leaves none. Where the file system refuses, the caller writes the rest.
+    std::uint64_t WriteDirect(const std::uint8_t* data, std::uint64_t len, std::uint64_t offset,
+                              Checksum& sum) {
+        if (len == 0 || !OpenDirect()) {
+            return 0;
+        }
+        std::uint64_t done = 0;
+        while (done < len) {
+            const std::uint64_t piece = std::min(kDirectPiece, len - done);
+            std::memcpy(m_bounce.get(), data + done, piece);
+            if (!WriteAllAt(m_directFd, m_bounce.get(), piece, offset + done)) {
+                m_directRefused = true;
+                break;
+            }
+            sum.Update(m_bounce.get(), piece);
+            done += piece;
+        }
+        return done;
+    }
+
+    bool OpenDirect() {
+        if (m_directFd < 0 && !m_directRefused) {
+            m_directFd = ::open(m_path.c_str(), O_WRONLY | O_DIRECT | O_CLOEXEC);
+            m_bounce.reset(static_cast<std::uint8_t*>(std::aligned_alloc(kAlign, kDirectPiece)));
+            m_directRefused = m_directFd < 0 || m_bounce == nullptr;
+        }
+        return !m_directRefused;
     }
 
     JournalBlock BlockHeader(std::uint32_t kind, std::uint64_t where, std::uint64_t len) {
@@ -122,12 +177,14 @@ class BlockWriter {
     static iovec Piece(const void* data, std::size_t len) { return {const_cast<void*>(data), len}; }
 
     bool Write(iovec* pieces, int count) {
+        std::uint64_t len = 0;
         for (int i = 0; i < count; ++i) {
-            m_written += pieces[i].iov_len;
+            len += pieces[i].iov_len;
         }
-        if (!WritePieces(m_fd, pieces, count)) {
+        if (!WritePiecesAt(m_fd, pieces, count, m_written)) {
             return false;
         }
+        m_written += len;
         // Starts the device on what is written so far while the rest is still being copied, so
         // the sync at the end waits for the last stretch only. A hint: its failure is harmless,
         // since the sync that follows covers everything.
@@ -139,7 +196,15 @@ class BlockWriter {
         return true;
     }
 
+    struct FreeBounce {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+
     int m_fd;
+    const std::string& m_path;
+    int m_directFd = -1;
+    bool m_directRefused = false;
+    std::unique_ptr<std::uint8_t, FreeBounce> m_bounce;
     Checksum m_chain;
     std::vector<std::uint8_t> m_packed;
     std::uint64_t m_entries = 0;
@@ -211,11 +276,11 @@ bool SaveJournal::Begin(const ChangeList& changes) {
     std::string head(reinterpret_cast<const char*>(&header), sizeof header);
     head += canonicalPath;
     head.append(reinterpret_cast<const char*>(&headerChecksum), sizeof headerChecksum);
-    if (!WriteAll(m_fd, head.data(), head.size())) {
+    if (!WriteAllAt(m_fd, head.data(), head.size(), 0)) {
         return Fail(errno);
     }
 
-    BlockWriter writer(m_fd, headerChecksum, head.size());
+    BlockWriter writer(m_fd, m_path, headerChecksum, head.size());
     for (const RunMap::Run& run : runs) {
         if (!writer.Add(run)) {
             return Fail(errno);

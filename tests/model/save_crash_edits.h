@@ -14,7 +14,7 @@ namespace save_crash {
 constexpr std::size_t kFileSize = 256 * 1024;
 constexpr std::size_t kShortRuns = 300;
 constexpr FileOffset kLongRunAt = 100 * 1024;
-constexpr std::size_t kLongRunSize = 80 * 1024;
+constexpr std::size_t kLongRunSize = 80 * 1024 + 100;
 
 struct Edit {
     FileOffset offset;

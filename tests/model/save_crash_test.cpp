@@ -127,7 +127,7 @@ TEST_P(SaveCrash, EveryKillLeavesTheFileWhollyOldOrWhollySaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SaveCrash,
-    testing::Values(KillPoint{"JournalWrite", "writev", false, "never-started 0\n"},
+    testing::Values(KillPoint{"JournalWrite", "pwritev", false, "never-started 0\n"},
                     KillPoint{"JournalSync", "fdatasync", true, "completed 0\n"},
                     KillPoint{"FolderAndFileSync", "fsync", true, "completed 0\n"},
                     KillPoint{"InPlaceWriteAndDoneMark", "pwrite64", true, "completed 0\n"},

@@ -37,7 +37,7 @@ const std::vector<Edit>& Edits() {
     static const std::vector<Edit> edits = {
         {10, {1, 2, 3}},
         {5000, PatternBytes(700, 3, 0)},
-        {70000, PatternBytes(600 * 1024, 4, 0)},
+        {70000, PatternBytes(600 * 1024 + 7, 4, 0)},
         {kFileSize - 1, {9}},
     };
     return edits;
