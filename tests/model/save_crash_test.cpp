@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ struct KillPoint {
     const char* report;
 };
 
+std::string AsanOptions() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return options != nullptr ? options : "";
+}
+
 class SaveCrash : public testing::TestWithParam<KillPoint> {
   protected:
     // Starts the driver in mode under the tracer, killed at the n-th call of syscall; n 0 runs
@@ -66,15 +72,10 @@ class SaveCrash : public testing::TestWithParam<KillPoint> {
     int Driver(const std::string& mode, const std::string& syscall, int n) {
         std::vector<std::string> args;
         if (n > 0) {
-            args = {"strace",
-                    "-f",
-                    "-qq",
-                    "-o",
-                    "/dev/null",
-                    "-e",
-                    "trace=" + syscall,
-                    "-e",
-                    "inject=" + syscall + ":signal=SIGKILL:when=" + std::to_string(n)};
+            args = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
+                    "inject=" + syscall + ":signal=SIGKILL:when=" + std::to_string(n),
+                    // The leak check of a sanitizer build cannot run under a tracer.
+                    "-E", "ASAN_OPTIONS=" + AsanOptions() + ":detect_leaks=0"};
         }
         for (const std::string& arg : {std::string(SAVE_CRASH_DRIVER), mode, m_file, m_journals}) {
             args.push_back(arg);
