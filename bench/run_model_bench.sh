@@ -45,7 +45,7 @@ awk -F, '
         compare("save-64MiB-vs-pwrite", "SaveBlock64MiB", "PwriteBlock64MiB", "2.5")
         compare("commit-1M-vs-pwrite-loop", "CommitMillionChanges", "PlainPwriteLoop", "1.5")
         if ("CheckOnDisk" in time) {
-            printf "\nThe view's check of its file on disk: %.2f %s\n", time["CheckOnDisk"],
+            printf "\nChecking the open file on disk from the view: %.2f %s\n", time["CheckOnDisk"],
                    unit["CheckOnDisk"]
         }
         if ("IdentityCheck" in time) {
