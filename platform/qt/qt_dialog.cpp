@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -113,8 +114,8 @@ class QtDialogPeer : public IDialogPeer {
     }
     void End(int nResult) override {
         m_bEnded = true;
-        if (m_pWindow != nullptr && m_pWindow->isVisible())
-            m_pWindow->done(nResult);
+        if (m_pWindow != nullptr)
+            m_pWindow->Finish(nResult);
     }
 
   private:
@@ -256,8 +257,23 @@ void QtDialogWindow::reject() {
 
 void QtDialogWindow::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
-    if (!pEvent->spontaneous() && m_pDlg != nullptr)
-        m_pDlg->DispatchShowWindow();
+    if (pEvent->spontaneous() || m_pDlg == nullptr)
+        return;
+    m_bShowing = true;
+    m_pDlg->DispatchShowWindow();
+    m_bShowing = false;
+}
+
+void QtDialogWindow::Finish(int nResult) {
+    if (m_bShowing) {
+        // The modal loop has not started yet, so closing now would leave it running without a
+        // window: close once it runs.
+        QMetaObject::invokeMethod(
+            this, [this, nResult] { done(nResult); }, Qt::QueuedConnection);
+        return;
+    }
+    if (isVisible())
+        done(nResult);
 }
 
 // The service.

@@ -42,6 +42,9 @@ class QtDialogWindow : public QDialog {
     int IdOf(const QWidget* pWidget) const;
     /// Cuts the window loose from the layer's dialog; later input is dropped.
     void Detach() { m_pDlg = nullptr; }
+    /// Closes the window with nResult; the modal loop returns it. Safe while it is being shown,
+    /// before the loop runs.
+    void Finish(int nResult);
 
     /// Escape and the close box: the layer decides whether the dialog ends.
     void reject() override;
@@ -57,6 +60,7 @@ class QtDialogWindow : public QDialog {
     CDialog* m_pDlg;
     std::map<int, QWidget*> m_controls;
     QWidget* m_pLastInTabOrder = nullptr;
+    bool m_bShowing = false;  // the layer is being told the window appears
 };
 
 class QtDialogService : public IDialogService {

@@ -57,6 +57,8 @@ class TestDialog : public CDialog {
         CDialog::OnShowWindow(bShow, nStatus);
         m_log.push_back("shown");
         GetDlgItem(IDC_NUMBER)->SetFocus();
+        if (m_bEndWhenShown)
+            EndDialog(IDOK);
     }
     bool OnCommand(int nID, UINT nCode) override {
         m_log.push_back((nCode == EN_CHANGE ? "change:" : "click:") + std::to_string(nID));
@@ -69,6 +71,7 @@ class TestDialog : public CDialog {
     int m_nFirst = 0;
     int m_nSecond = -1;
     std::vector<std::string> m_log;
+    bool m_bEndWhenShown = false;
 };
 
 template <class Driver>
@@ -243,6 +246,14 @@ TYPED_TEST(DialogContract, EnterConfirmsAndEscapeOrTheCloseBoxCancels) {
         // Only a confirmed dialog reads its fields back.
         EXPECT_EQ(dlg.m_strName, c.nResult == IDOK ? "z" : "");
     }
+}
+
+TYPED_TEST(DialogContract, ADialogThatEndsAsItIsShownReturnsAtOnce) {
+    TestDialog dlg;
+    dlg.m_bEndWhenShown = true;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_log, std::vector<std::string>{"shown"});
+    EXPECT_FALSE(AfxGetBackend().IsModalActive());
 }
 
 }  // namespace
