@@ -36,16 +36,22 @@ class QtDlgRadioButton : public QRadioButton {
 };
 
 /// Refuses typed text beyond a number of characters; text the program sets is not validated,
-/// so it is shown whole, as the layer keeps it.
+/// so it is shown whole, as the layer keeps it, and an edit that shortens it is let through.
 class QtLengthValidator : public QValidator {
   public:
-    QtLengthValidator(int nChars, QObject* pParent) : QValidator(pParent), m_nChars(nChars) {}
+    QtLengthValidator(int nChars, QLineEdit* pEdit)
+        : QValidator(pEdit), m_nChars(nChars), m_nShown(pEdit->text().size()) {
+        // The size of the text shown before an edit, whoever set it.
+        connect(pEdit, &QLineEdit::textChanged, this,
+                [this](const QString& str) { m_nShown = str.size(); });
+    }
     State validate(QString& strInput, int& /*nPos*/) const override {
-        return strInput.size() <= m_nChars ? Acceptable : Invalid;
+        return strInput.size() <= m_nChars || strInput.size() < m_nShown ? Acceptable : Invalid;
     }
 
   private:
     int m_nChars;
+    qsizetype m_nShown;
 };
 
 /// The application's icon, or the About button's image drawn large when it has none.

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/afx_ids.h"
@@ -128,6 +130,39 @@ TEST(QtDialog, TabVisitsTheEnabledTabStopsInTemplateOrder) {
         }
         EXPECT_EQ(visited, expected);
     });
+}
+
+/// A Jump to offset dialog that loads its field with a text and limits it to 8 characters.
+class LimitedDialog : public CDialog {
+  public:
+    explicit LimitedDialog(std::string strOffset)
+        : CDialog(IDD_JUMP), m_strOffset(std::move(strOffset)) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, IDC_JUMP_OFFSET, m_strOffset);
+        DDV_MaxChars(pDX, m_strOffset, 8);
+    }
+    std::string m_strOffset;
+};
+
+TEST(QtDialog, AFieldOverItsLimitShowsItsWholeTextAndLetsItShrink) {
+    QtTestProgram program;
+    LimitedDialog dlg("0123456789");
+    QTimer::singleShot(0, [&] {
+        auto* pWindow = dynamic_cast<QtDialogWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(pWindow, nullptr);
+        auto* pEdit = qobject_cast<QLineEdit*>(pWindow->Control(IDC_JUMP_OFFSET));
+        ASSERT_NE(pEdit, nullptr);
+        EXPECT_EQ(pEdit->text(), QStringLiteral("0123456789"));
+        QTest::mouseClick(pEdit, Qt::LeftButton);
+        QTest::keyClick(pEdit, Qt::Key_End);
+        QTest::keyClick(pEdit, Qt::Key_Backspace);
+        QTest::keyClick(pEdit, Qt::Key_X);  // still over the limit: refused
+        EXPECT_EQ(pEdit->text(), QStringLiteral("012345678"));
+        QTest::keyClick(pEdit, Qt::Key_Backspace);
+        QTest::keyClick(pEdit, Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strOffset, "01234567");
 }
 
 TEST(QtDialog, TheAboutBoxShowsAnIcon) {
