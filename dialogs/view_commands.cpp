@@ -7,16 +7,19 @@
 #include "dialogs/find_data_dlg.h"
 #include "dialogs/jump_dlg.h"
 #include "dialogs/offset_text.h"
+#include "dialogs/print_view.h"
 #include "dialogs/replace_data_dlg.h"
 #include "model/cp1252.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
+#include "platform/print.h"
 #include "res/resource.h"
 #include "view/byte_view.h"
 #include "view/view_font.h"
 
 const CmdMapEntry<CViewCommands> CViewCommands::s_commands[] = {
     {ID_EDIT_FIND, ID_EDIT_FIND, &CViewCommands::OnEditFind, nullptr},
+    {ID_FILE_PRINT, ID_FILE_PRINT, &CViewCommands::OnFilePrint, nullptr},
     {ID_EDIT_REPLACE, ID_EDIT_REPLACE, &CViewCommands::OnEditReplace,
      &CViewCommands::OnUpdateEditReplace},
     {ID_EDIT_COPY, ID_EDIT_COPY, &CViewCommands::OnEditCopy, nullptr},
@@ -47,6 +50,12 @@ void CViewCommands::OnEditFind() {
         }
     }
     m_view.UpdateCaret();
+}
+
+void CViewCommands::OnFilePrint() {
+    const std::unique_ptr<IPrintJob> pJob = AfxGetBackend().GetPrintService().DoPrintDialog();
+    if (pJob)
+        PrintViewRows(m_view, *pJob);
 }
 
 void CViewCommands::OnEditReplace() {

@@ -17,6 +17,8 @@ class CViewCommands : public CCmdTarget {
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
     void OnEditFind();
+    /// Prints up to 300 rows from the top row of the view on the printer the person chooses.
+    void OnFilePrint();
     void OnEditReplace();
     void OnUpdateEditReplace(CCmdUI* pCmdUI);
     /// Asks how many bytes to copy from the start of the selection (the caret byte when there

@@ -17,6 +17,7 @@ class IDialogService;
 class IProgressService;
 class IFileWatchService;
 class IClipboardService;
+class IPrintService;
 
 /// The font every view draws with and its character cell, measured from "?".
 struct ViewFont {
@@ -61,6 +62,8 @@ class IBackend {
     virtual IFileWatchService& GetFileWatchService() = 0;
     /// The system clipboard.
     virtual IClipboardService& GetClipboardService() = 0;
+    /// The print dialog and print jobs.
+    virtual IPrintService& GetPrintService() = 0;
 
     // Settings: integers by section and key under the organisation and application names.
     virtual void SetSettingsPath(const std::string& strOrganisation,

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_clipboard.h"
 #include "platform/headless/headless_dialog.h"
 #include "platform/headless/headless_file_watch.h"
+#include "platform/headless/headless_print.h"
 #include "platform/headless/headless_progress.h"
 #include "platform/mouse.h"
 #include "platform/types.h"
@@ -82,6 +83,8 @@ class HeadlessBackend : public IBackend {
     const HeadlessProgressService& GetProgressService() const { return m_progress; }
     HeadlessFileWatchService& GetFileWatchService() override { return m_fileWatch; }
     HeadlessClipboardService& GetClipboardService() override { return m_clipboard; }
+    HeadlessPrintService& GetPrintService() override { return m_print; }
+    const HeadlessPrintService& GetPrintService() const { return m_print; }
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
     int GetProfileInt(const std::string& strSection, const std::string& strKey,
@@ -138,6 +141,11 @@ class HeadlessBackend : public IBackend {
     void ResizeView(CWnd& wnd, int cx, int cy);
     /// Sends a menu or toolbar command through the main frame, refused when disabled.
     bool SendCommand(UINT nID);
+    /// Drops files from a file manager on the main window.
+    void DropFiles(const std::vector<std::string>& paths) {
+        if (m_pMainFrame != nullptr)
+            m_pMainFrame->OnDropFiles(paths);
+    }
 
     // Inspection, for tests.
     const std::vector<MessageBoxRequest>& GetShownBoxes() const { return m_shownBoxes; }
@@ -190,4 +198,5 @@ class HeadlessBackend : public IBackend {
     HeadlessProgressService m_progress{*this};
     HeadlessFileWatchService m_fileWatch;
     HeadlessClipboardService m_clipboard;
+    HeadlessPrintService m_print;
 };

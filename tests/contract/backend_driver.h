@@ -89,4 +89,11 @@ class BackendDriver {
     virtual std::vector<std::string> BoxTexts() const = 0;
     /// Runs script while the next dialog is up; a dialog it leaves open is cancelled.
     virtual void WorkNextDialog(std::function<void(DialogHandle&)> script) = 0;
+    /// The person confirms the next print dialog with printing to the PDF file strPdfPath, or
+    /// the backend's own printer where it has no files.
+    virtual void ConfirmNextPrintDialog(const std::string& strPdfPath) = 0;
+    /// The person cancels the next print dialog.
+    virtual void CancelNextPrintDialog() = 0;
+    /// The text of each page the last job printed, lines separated by newlines.
+    virtual std::vector<std::string> PrintedPages(const std::string& strPdfPath) const = 0;
 };

@@ -93,3 +93,17 @@ std::string HeadlessDriver::ProgressShown() const {
     const std::vector<ShownProgress>& shown = m_backend.GetProgressService().GetShown();
     return !shown.empty() && shown.back().bOpen ? shown.back().strText : std::string();
 }
+
+std::vector<std::string> HeadlessDriver::PrintedPages(const std::string& /*strPdfPath*/) const {
+    std::vector<std::string> pages;
+    const std::vector<PrintedJob>& jobs = m_backend.GetPrintService().GetJobs();
+    if (jobs.empty())
+        return pages;
+    for (const PrintedPage& page : jobs.back().pages) {
+        std::string text;
+        for (const std::string& line : page)
+            text += line + "\n";
+        pages.push_back(text);
+    }
+    return pages;
+}

@@ -38,6 +38,11 @@ class HeadlessDriver : public BackendDriver {
     }
     std::vector<std::string> BoxTexts() const override;
     void WorkNextDialog(std::function<void(DialogHandle&)> script) override;
+    void ConfirmNextPrintDialog(const std::string& /*strPdfPath*/) override {
+        m_backend.GetPrintService().QueueConfirm();
+    }
+    void CancelNextPrintDialog() override {}
+    std::vector<std::string> PrintedPages(const std::string& strPdfPath) const override;
 
   private:
     HeadlessBackend m_backend;

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/file_watch.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
+#include "platform/print.h"
 #include "platform/progress.h"
 #include "temp_dir.h"
 #include "tests/contract/headless_driver.h"
@@ -393,6 +396,65 @@ TYPED_TEST(PlatformContract, ClipboardFollowsWhatOtherProgramsPutThere) {
     EXPECT_FALSE(clipboard.HasTextOrBytes());
     EXPECT_EQ(clipboard.GetText(), std::nullopt);
     EXPECT_EQ(clipboard.GetBytes(), std::nullopt);
+}
+
+/// A file name of this test process in the temporary folder.
+std::string TempPdf(const std::string& strName) {
+    return ::testing::TempDir() + "octopad-" + std::to_string(::getpid()) + "-" + strName + ".pdf";
+}
+
+/// The text with every run of blanks made one blank: a PDF's text comes back with the words of
+/// a line in place, not always with the same number of blanks between them.
+std::string Squeezed(const std::string& strText) {
+    std::string out;
+    for (const char ch : strText) {
+        if (ch == ' ' && !out.empty() && out.back() == ' ')
+            continue;
+        out += ch;
+    }
+    return out;
+}
+
+bool Contains(const std::string& strText, const std::string& strPart) {
+    return Squeezed(strText).find(Squeezed(strPart)) != std::string::npos;
+}
+
+TYPED_TEST(PlatformContract, PrintJobPutsEachPageOnItsOwnSheet) {
+    const std::string strPdf = TempPdf("pages");
+    this->m_driver.ConfirmNextPrintDialog(strPdf);
+    const std::unique_ptr<IPrintJob> pJob = AfxGetBackend().GetPrintService().DoPrintDialog();
+    ASSERT_NE(pJob, nullptr);
+    CDC& dc = pJob->GetDC();
+    ASSERT_GT(pJob->StartDoc("Octopad printing"), 0);
+    pJob->StartPage();
+    const int cyLine = dc.GetTextExtent(u"?").cy;
+    ASSERT_GT(cyLine, 0);
+    const int nRowsPerPage = pJob->GetVertRes() / cyLine;
+    ASSERT_GE(nRowsPerPage, 3);
+    dc.TextOut(5, 0, u"00000000  41 42 43  ABC");
+    dc.TextOut(5, cyLine, u"00000010  44 45 46  DEF");
+    EXPECT_GE(pJob->EndPage(), 0);
+    // The second page draws its first row one page further down, moved back by the origin.
+    pJob->StartPage();
+    dc.SetViewportOrg(0, -nRowsPerPage * cyLine);
+    dc.TextOut(5, nRowsPerPage * cyLine, u"00000020  47 48 49  GHI");
+    EXPECT_GE(pJob->EndPage(), 0);
+    EXPECT_GT(pJob->EndDoc(), 0);
+
+    const std::vector<std::string> pages = this->m_driver.PrintedPages(strPdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Contains(pages[0], "00000000  41 42 43  ABC")) << pages[0];
+    EXPECT_TRUE(Contains(pages[0], "00000010  44 45 46  DEF")) << pages[0];
+    EXPECT_FALSE(Contains(pages[0], "GHI")) << pages[0];
+    EXPECT_TRUE(Contains(pages[1], "00000020  47 48 49  GHI")) << pages[1];
+    // The first row of the second page stands at its top, as the first row of the first does.
+    EXPECT_EQ(pages[0].find_first_not_of(" \n"), pages[1].find_first_not_of(" \n"));
+    std::remove(strPdf.c_str());
+}
+
+TYPED_TEST(PlatformContract, CancelledPrintDialogGivesNoJob) {
+    this->m_driver.CancelNextPrintDialog();
+    EXPECT_EQ(AfxGetBackend().GetPrintService().DoPrintDialog(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -306,4 +309,42 @@ bool QtDriver::FileChangeArrives(const std::string& /*strPath*/,
 
 void QtDriver::WorkNextDialog(std::function<void(DialogHandle&)> script) {
     QTimer::singleShot(0, [script = std::move(script)] { WorkDialogWhenUp(script, 100); });
+}
+
+void QtDriver::ConfirmNextPrintDialog(const std::string& strPdfPath) {
+    const QString path = QString::fromStdString(strPdfPath);
+    QTimer::singleShot(0, [path] {
+        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr)
+            return;
+        for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>()) {
+            const int nPdf = pCombo->findText("PDF", Qt::MatchContains);
+            if (nPdf >= 0)
+                pCombo->setCurrentIndex(nPdf);
+        }
+        for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>()) {
+            if (pEdit->objectName() == "filename")
+                pEdit->setText(path);
+        }
+        pDialog->accept();
+    });
+}
+
+void QtDriver::CancelNextPrintDialog() {
+    QTimer::singleShot(0, [] {
+        if (auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            pDialog->reject();
+    });
+}
+
+std::vector<std::string> QtDriver::PrintedPages(const std::string& strPdfPath) const {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", QString::fromStdString(strPdfPath), "-"});
+    pdftotext.waitForFinished();
+    std::vector<std::string> pages;
+    const QStringList texts = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+    // pdftotext ends every page with a form feed, so the last piece is what follows the last.
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+        pages.push_back(texts[i].toStdString());
+    return pages;
 }

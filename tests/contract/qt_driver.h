@@ -43,6 +43,11 @@ class QtDriver : public BackendDriver {
                            const std::function<bool()>& fnSeen) override;
     std::vector<std::string> BoxTexts() const override { return m_boxTexts; }
     void WorkNextDialog(std::function<void(DialogHandle&)> script) override;
+    /// Chooses the PDF file entry of the dialog and types the path into its file name.
+    void ConfirmNextPrintDialog(const std::string& strPdfPath) override;
+    void CancelNextPrintDialog() override;
+    /// The pages of the PDF file as pdftotext reads them.
+    std::vector<std::string> PrintedPages(const std::string& strPdfPath) const override;
 
   private:
     std::unique_ptr<QtTestProgram> m_pProgram;
