@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/placement_settings.h"
 #include "app/write_signals.h"
+#include "dialogs/about_dlg.h"
 #include "model/byte_file.h"
 #include "res/resource.h"
 #include "view/view_font.h"
@@ -19,6 +20,7 @@ bool IsReadableFile(const std::string& strPath) {
 }  // namespace
 
 const CmdMapEntry<CEditorApp> CEditorApp::s_commands[] = {
+    {ID_APP_ABOUT, ID_APP_ABOUT, &CEditorApp::OnAppAbout, nullptr},
     {ID_FILE_OPEN, ID_FILE_OPEN, &CEditorApp::OnFileOpen, nullptr},
     {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, &CEditorApp::OnRecentFile, nullptr},
 };
@@ -49,15 +51,25 @@ bool CEditorApp::InitInstance() {
     m_pMainFrame->SetWindowPlacement(wp);
     m_pMainFrame->ShowWindow(wp.showCmd);
     m_pStatusBar = &m_pMainFrame->m_wndStatusBar;
-    const std::string& strFile = GetCommandLineFile();
-    if (IsReadableFile(strFile))
-        OpenInNewChild(strFile);
+    OpenReadableFiles(GetCommandLineFiles());
     return true;
 }
 
 int CEditorApp::ExitInstance() {
     DeleteViewFont();
     return CWinApp::ExitInstance();
+}
+
+void CEditorApp::OpenReadableFiles(const std::vector<std::string>& paths) {
+    for (const std::string& strPath : paths) {
+        if (IsReadableFile(strPath))
+            OpenInNewChild(strPath);
+    }
+}
+
+void CEditorApp::OnAppAbout() {
+    CAboutDlg dlg;
+    dlg.DoModal();
 }
 
 void CEditorApp::OnFileOpen() {

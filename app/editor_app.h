@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/control_bars.h"
@@ -19,12 +20,17 @@ class CEditorApp : public CWinApp {
     int ExitInstance() override;
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
+    /// Shows the About box; nothing is read back.
+    void OnAppAbout();
     void OnFileOpen();
     void OnRecentFile() {}
 
     /// Opens the path into a new child frame; the frame, or null when it could not be opened
     /// (the frame then closes itself).
     CChildFrame* OpenInNewChild(const std::string& strPath);
+    /// Opens each path that can be read into a child frame of its own, in order; a path that
+    /// cannot be read is passed over without a word, as on the command line.
+    void OpenReadableFiles(const std::vector<std::string>& paths);
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
 
     UINT m_hChildMenu = 0;
