@@ -99,7 +99,8 @@ const KeyCase kKeyCases[] = {
     {"F3", VK_F3, MOD_NONE, "view:findnext"},
     {"CtrlAltZ", 'Z', MOD_CONTROL | MOD_ALT, nullptr},
     {"ShiftF3", VK_F3, MOD_SHIFT, nullptr},
-    {"CtrlO", 'O', MOD_CONTROL, nullptr},
+    {"CtrlO", 'O', MOD_CONTROL, "app:open"},
+    {"UnboundCtrlQ", 'Q', MOD_CONTROL, nullptr},
     {"PlainZ", 'Z', MOD_NONE, nullptr},
 };
 

@@ -46,8 +46,8 @@ TEST(AcceleratorsTest, EachKeyAndModifierPairGivesOneCommand) {
     }
 }
 
-// Key text shown beside a menu item must be a key that really gives that command, whenever the
-// command has keys at all (Open, Save and Print show key text without having any).
+// Key text shown beside a menu item must be a key that really gives that command: a shortcut the
+// menu advertises that does nothing makes a person believe it did what the item says.
 TEST(AcceleratorsTest, MenuKeyTextNamesAKeyOfItsCommand) {
     const auto& table = LoadAcceleratorResource(IDR_MAINFRAME);
     for (const MenuCommand& command : MenuCommands(LoadMenuResource(IDR_BYTEFRAME))) {
@@ -56,7 +56,7 @@ TEST(AcceleratorsTest, MenuKeyTextNamesAKeyOfItsCommand) {
         for (const AccelDef& accel : table)
             if (accel.nCommand == command.nID)
                 keysOfCommand.insert({accel.nVirtKey, accel.nModifiers});
-        if (text.empty() || keysOfCommand.empty())
+        if (text.empty())
             continue;
         const auto key = ParseKeyText(text);
         ASSERT_TRUE(key.has_value()) << command.strCaption;
