@@ -145,6 +145,8 @@ class CMDIFrameWnd : public CCmdTarget {
     virtual void OnClose();
     /// The program became the active one on the desktop (bActive), or stopped being it.
     virtual void OnActivateApp(bool /*bActive*/) {}
+    /// Files dropped on the frame, in the order given; the frame does nothing with them.
+    virtual void OnDropFiles(const std::vector<std::string>& /*paths*/) {}
 
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
@@ -160,6 +162,8 @@ class CMDIFrameWnd : public CCmdTarget {
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+    /// Enables Cascade, Tile and Arrange Icons while a child frame exists.
+    void OnUpdateWindowArrangement(CCmdUI* pCmdUI);
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();

@@ -13,9 +13,12 @@ const CmdMapEntry<CMDIFrameWnd> CMDIFrameWnd::s_commands[] = {
      &CMDIFrameWnd::OnUpdateViewToolbar},
     {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnViewStatusBar,
      &CMDIFrameWnd::OnUpdateViewStatusBar},
-    {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade, nullptr},
-    {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile, nullptr},
-    {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange, nullptr},
+    {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade,
+     &CMDIFrameWnd::OnUpdateWindowArrangement},
+    {ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile,
+     &CMDIFrameWnd::OnUpdateWindowArrangement},
+    {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange,
+     &CMDIFrameWnd::OnUpdateWindowArrangement},
 };
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
@@ -222,4 +225,9 @@ void CMDIFrameWnd::OnWindowTile() {
 void CMDIFrameWnd::OnWindowArrange() {
     if (m_pPeer != nullptr)
         m_pPeer->MDIIconArrange();
+}
+
+void CMDIFrameWnd::OnUpdateWindowArrangement(CCmdUI* pCmdUI) {
+    // With no child frame there is nothing to arrange.
+    pCmdUI->Enable(MDIGetActive() != nullptr);
 }
