@@ -1,6 +1,7 @@
 #include "app/child_frame.h"
 
 #include "app/editor_app.h"
+#include "app/main_frame.h"
 #include "res/resource.h"
 
 const CmdMapEntry<CChildFrame> CChildFrame::s_commands[] = {
@@ -53,7 +54,11 @@ void CChildFrame::OnClose() {
         pStatusBar->SetPaneText(1, "");
         pStatusBar->SetPaneText(0, "");
     }
-    CMDIChildWnd::OnClose();
+    CMainFrame* pMainFrame = GetEditorApp()->GetMainFrame();
+    CMDIChildWnd::OnClose();  // destroys this frame
+    // The caption shows the active file; with none left it names the program alone.
+    if (pMainFrame != nullptr && pMainFrame->MDIGetActive() == nullptr)
+        pMainFrame->SetWindowText("Octopad");
 }
 
 void CChildFrame::OnSetFocus() {
@@ -68,6 +73,9 @@ void CChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
         return;
     m_wndView.UpdateCaret();
     ShowFileSize();
+    // The caption follows the active file; a frame still opening has no file to show yet.
+    if (m_wndView.m_file.IsOpen())
+        GetEditorApp()->GetMainFrame()->SetWindowText("Octopad - " + m_wndView.m_strPath);
     // Whatever happened to the file while another frame was in front is told now.
     m_wndView.CheckFileOnDisk();
 }

@@ -43,6 +43,9 @@ std::array<char16_t, 256> MakeDisplayChars() {
     for (unsigned b = 0; b < 256; ++b) {
         table[b] = IsShownAsItself(b) ? Cp1252ToUnicode(static_cast<std::uint8_t>(b)) : u'.';
     }
+    // The soft hyphen is invisible in the middle of a line, so it would read as a blank; the
+    // code page's own charts show it as a hyphen, and so does the character column.
+    table[0xAD] = u'\u2010';
     return table;
 }
 

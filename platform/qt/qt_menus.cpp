@@ -10,6 +10,7 @@
 #include "platform/qt/qt_command_state.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_main_frame.h"
+#include "platform/window_list.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ bool HoldsWindowCommands(const MenuItemDef& popup) {
             return true;
     }
     return false;
-}
-
-/// A window-list entry: "&1 title", the title's own ampersands kept literal.
-QString ChildFrameCaption(int nNumber, const std::string& strTitle) {
-    QString title = ToQString(strTitle);
-    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(nNumber).arg(title);
 }
 
 }  // namespace
@@ -123,7 +117,8 @@ void QtMenuBar::ListChildFrames(QMenu& menu) {
     m_childFrameActions.emplace_back(menu.addSeparator());
     int nNumber = 0;
     for (CMDIChildWnd* pChild : children) {
-        QAction* pAction = menu.addAction(ChildFrameCaption(++nNumber, pChild->GetWindowText()));
+        QAction* pAction =
+            menu.addAction(ToQString(WindowListCaption(++nNumber, pChild->GetWindowText())));
         pAction->setCheckable(true);
         pAction->setChecked(pChild == pFrame->MDIGetActive());
         QObject::connect(pAction, &QAction::triggered, pAction, [this, pChild] {

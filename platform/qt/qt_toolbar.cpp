@@ -57,9 +57,13 @@ QtToolBar::QtToolBar(QtMainWindow& window, UINT nID) : QToolBar(&window), m_wind
 }
 
 void QtToolBar::AddButton(UINT nCommand) {
-    QAction* pAction = addAction(IconOf(nCommand), QString());
+    // The short name is the tool tip and the name a screen reader says for the button.
+    const QString strShortName = ToQString(ResStringField(LoadResString(nCommand), 1));
+    QAction* pAction = addAction(IconOf(nCommand), strShortName);
     pAction->setData(nCommand);
-    pAction->setToolTip(ToQString(ResStringField(LoadResString(nCommand), 1)));
+    pAction->setToolTip(strShortName);
+    if (QWidget* pButton = widgetForAction(pAction))
+        pButton->setAccessibleName(strShortName);
     connect(pAction, &QAction::hovered, this, [this, nCommand] { m_window.ShowPrompt(nCommand); });
     connect(pAction, &QAction::triggered, this,
             [this, nCommand] { m_window.PostCommand(nCommand); });

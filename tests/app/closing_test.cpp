@@ -102,4 +102,21 @@ TEST_F(Closing, TruncateShowsTheNewSizeInTheStatusBar) {
     EXPECT_EQ(m_host.Pane(1), "File size: 00000100h");
 }
 
+// The caption names the active file, and the program alone once the last file is closed.
+TEST_F(Closing, CaptionFollowsTheActiveFileAndClearsWithTheLast) {
+    ASSERT_TRUE(WriteWholeFile(m_dir.File("a"), kUnchanged));
+    ASSERT_TRUE(WriteWholeFile(m_dir.File("b"), kUnchanged));
+    CChildFrame* pFirst = m_host.m_app.OpenInNewChild(m_dir.File("a"));
+    m_host.m_app.OpenInNewChild(m_dir.File("b"));
+    EXPECT_EQ(m_host.m_backend.GetMainCaption(), "Octopad - " + m_dir.File("b"));
+    m_host.m_backend.SendCommand(ID_FILE_CLOSE);
+    m_host.Idle();
+    ASSERT_EQ(m_host.ActiveChild(), pFirst);
+    EXPECT_EQ(m_host.m_backend.GetMainCaption(), "Octopad - " + m_dir.File("a"));
+    m_host.m_backend.SendCommand(ID_FILE_CLOSE);
+    m_host.Idle();
+    EXPECT_EQ(m_host.ActiveChild(), nullptr);
+    EXPECT_EQ(m_host.m_backend.GetMainCaption(), "Octopad");
+}
+
 }  // namespace

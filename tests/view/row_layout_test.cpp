@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, RowLayout,
     testing::Values(RowCase{"HexFullRow", MODE_HEX, Ramp(0x1C0), 0x1A,
                             u"000001A0  A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF  "
-                            u"\u00A0........\u00A9.\u00AB.\u00AD\u00AE."},
+                            u"\u00A0........\u00A9.\u00AB.\u2010\u00AE."},
                     RowCase{"HexLastPartialRow", MODE_HEX, Ramp(0x43), 4,
                             Pad(Pad(u"00000040  40 41 42", 59) + u"@AB", 75)},
                     RowCase{"HexPastTheEndIsBlank", MODE_HEX, Ramp(16), 1, Pad(u"", 75)},
