@@ -2,6 +2,7 @@
 
 #include "app/child_frame.h"
 #include "app/companion_programs.h"
+#include "app/editor_app.h"
 #include "app/placement_settings.h"
 #include "platform/app.h"
 #include "res/resource.h"
@@ -72,6 +73,10 @@ void CMainFrame::OnActivateApp(bool bActive) {
         return;
     if (auto* pFrame = static_cast<CChildFrame*>(MDIGetActive()))
         pFrame->m_wndView.CheckFileOnDisk();
+}
+
+void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
+    GetEditorApp()->OpenReadableFiles(paths);
 }
 
 void CMainFrame::StorePlacement() {

@@ -10,6 +10,8 @@ class CMainFrame : public CMDIFrameWnd {
     void OnClose() override;
     /// Coming back to the program, the active file is looked at on disk.
     void OnActivateApp(bool bActive) override;
+    /// Opens the dropped files as the command line does.
+    void OnDropFiles(const std::vector<std::string>& paths) override;
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
     void OnToolsHexCalc();

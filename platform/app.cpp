@@ -33,6 +33,7 @@ int CWinApp::Run(int argc, const char* const* argv) {
 
 void CWinApp::ParseCommandLine(int argc, const char* const* argv) {
     m_strCommandLineFile.clear();
+    m_commandLineFiles.clear();
     bool bSwitches = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -43,9 +44,10 @@ void CWinApp::ParseCommandLine(int argc, const char* const* argv) {
         }
         if (bSwitches && arg.starts_with('-'))
             continue;
-        m_strCommandLineFile = arg;
-        return;
+        m_commandLineFiles.emplace_back(arg);
     }
+    if (!m_commandLineFiles.empty())
+        m_strCommandLineFile = m_commandLineFiles.front();
 }
 
 void CWinApp::SetRegistryKey(const std::string& strKey) {

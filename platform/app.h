@@ -2,6 +2,7 @@
 // The application object and the program-wide services it gives every class.
 
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/cmd_target.h"
@@ -25,6 +26,8 @@ class CWinApp : public CCmdTarget {
 
     /// The first command-line argument that is not a switch, or empty.
     const std::string& GetCommandLineFile() const { return m_strCommandLineFile; }
+    /// Every command-line argument that is not a switch, in order ("--" ends the switches).
+    const std::vector<std::string>& GetCommandLineFiles() const { return m_commandLineFiles; }
     void ParseCommandLine(int argc, const char* const* argv);
 
     void SetRegistryKey(const std::string& strKey);
@@ -39,6 +42,7 @@ class CWinApp : public CCmdTarget {
   private:
     IBackend& m_backend;
     std::string m_strCommandLineFile;
+    std::vector<std::string> m_commandLineFiles;
 };
 
 /// The application object, or null when none exists.

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the look-at-it tools need.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation clang-format xvfb xauth xdotool imagemagick poppler-utils strace xclip)
+          fonts-liberation clang-format xvfb xauth xdotool imagemagick poppler-utils strace xclip
+          desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

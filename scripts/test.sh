@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-# Qt belongs to its backend alone, and to the tests that drive it (tests/qt/, tests/contract/qt_*).
+# Qt belongs to its backend alone, to the tests that drive it (tests/qt/, tests/contract/qt_*),
+# and to the windows of the two companion programs (tools/abacus/, tools/radix/).
 if grep -rln --include='*.h' --include='*.cpp' '#include <Q' . --exclude-dir=build \
-     | grep -vE '^\./(platform/qt/|tests/qt/|tests/contract/qt_)'; then
+     | grep -vE '^\./(platform/qt/|tests/qt/|tests/contract/qt_|tools/abacus/|tools/radix/)'; then
   echo "Qt included outside platform/qt/ (above)" >&2
   exit 1
 fi

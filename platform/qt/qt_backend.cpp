@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "platform/frame.h"
+#include "platform/qt/qt_app_icon.h"
 #include "platform/qt/qt_child_frame.h"
 #include "platform/qt/qt_main_frame.h"
 #include "platform/qt/qt_view_widget.h"
@@ -15,6 +16,8 @@
 QtBackend::QtBackend(int& argc, char** argv) : m_pApp(std::make_unique<QApplication>(argc, argv)) {
     // Closing the last window ends the program only when the layer says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window without an icon of its own shows this one: the frames and the dialogs.
+    QApplication::setWindowIcon(AppIcon());
 }
 
 QtBackend::~QtBackend() {

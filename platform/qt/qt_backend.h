@@ -14,6 +14,7 @@
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_file_watch.h"
+#include "platform/qt/qt_print.h"
 #include "platform/qt/qt_progress.h"
 
 class QApplication;
@@ -42,6 +43,7 @@ class QtBackend : public IBackend {
     IProgressService& GetProgressService() override { return m_progress; }
     IFileWatchService& GetFileWatchService() override { return m_fileWatch; }
     IClipboardService& GetClipboardService() override;
+    IPrintService& GetPrintService() override { return m_print; }
 
     void SetSettingsPath(const std::string& strOrganisation,
                          const std::string& strApplication) override;
@@ -72,4 +74,5 @@ class QtBackend : public IBackend {
     QtProgressService m_progress{[this] { return GetMainWindow(); }};
     QtFileWatchService m_fileWatch;
     std::unique_ptr<QtClipboardService> m_pClipboard;  // made on first use, after the application
+    QtPrintService m_print{[this] { return GetMainWindow(); }};
 };

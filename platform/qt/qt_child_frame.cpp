@@ -5,23 +5,15 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPixmap>
 
+#include "platform/qt/qt_app_icon.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_widget_lifetime.h"
 
-namespace {
-
-constexpr int kIconSize = 16;
-
-}  // namespace
-
 QtChildWindow::QtChildWindow(CMDIChildWnd& frame) : m_pFrame(&frame) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // Without an icon of its own the title bar would show the toolkit's logo.
-    QPixmap blank(kIconSize, kIconSize);
-    blank.fill(Qt::transparent);
-    setWindowIcon(QIcon(blank));
+    // The program's icon, also where a maximised frame puts its icon into the menu bar.
+    setWindowIcon(AppIcon());
     // Keys belong to the accelerator table; the system menu's own shortcuts would bypass it.
     if (QMenu* pSystemMenu = systemMenu()) {
         for (QAction* pAction : pSystemMenu->actions())

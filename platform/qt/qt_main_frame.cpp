@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QUrl>
+#include <string>
+#include <vector>
 
 #include "platform/afx_ids.h"
 #include "platform/qt/qt_child_frame.h"
@@ -28,6 +34,7 @@ QtMainWindow::QtMainWindow(CMDIFrameWnd& frame)
     // With no child frame open, keys reach this window and its accelerator table.
     m_pMdiArea->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(m_pMdiArea);
+    setAcceptDrops(true);
     // The bars are shown and hidden by the program's own commands only.
     setContextMenuPolicy(Qt::PreventContextMenu);
     m_activationConnection =
@@ -131,4 +138,33 @@ void QtMainWindow::RefreshIdleState() {
     if (m_pToolBar != nullptr)
         m_pToolBar->RefreshStates(*m_pFrame);
     m_statusPanes.RefreshLockKeys();
+}
+
+namespace {
+
+/// The local files a drag carries, in order; empty when it carries none.
+std::vector<std::string> LocalFilesOf(const QMimeData& data) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile().toStdString());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void QtMainWindow::dragEnterEvent(QDragEnterEvent* pEvent) {
+    if (pEvent->mimeData() != nullptr && !LocalFilesOf(*pEvent->mimeData()).empty())
+        pEvent->acceptProposedAction();
+}
+
+void QtMainWindow::dropEvent(QDropEvent* pEvent) {
+    if (pEvent->mimeData() == nullptr)
+        return;
+    std::vector<std::string> paths = LocalFilesOf(*pEvent->mimeData());
+    if (paths.empty())
+        return;
+    pEvent->acceptProposedAction();
+    PostToFrame([paths = std::move(paths)](CMDIFrameWnd& frame) { frame.OnDropFiles(paths); });
 }

@@ -45,6 +45,10 @@ class QtMainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    /// Takes a drag that carries local files, wherever over the window it comes.
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    /// Hands the dropped files to the frame, after the drop has finished.
+    void dropEvent(QDropEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
   private:

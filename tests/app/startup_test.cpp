@@ -78,6 +78,41 @@ TEST(Startup, UnreadableCommandLinePathsAreIgnoredSilently) {
     }
 }
 
+/// The paths of the open child frames, oldest first.
+std::vector<std::string> OpenPaths(AppHost& host) {
+    std::vector<std::string> paths;
+    for (CMDIChildWnd* pChild : host.MainFrame().GetChildFrames())
+        paths.push_back(pChild->GetWindowText());
+    return paths;
+}
+
+// Several files, on the command line or dropped on the window, each open in a frame of its own,
+// in order; a path that cannot be read is passed over as on the command line, without a word.
+TEST(Startup, EveryReadableFileOfTheCommandLineOrADropOpensInItsOwnFrame) {
+    TempDir dir;
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_TRUE(WriteWholeFile(dir.File(name), {1, 2, 3}));
+    const std::vector<std::string> given = {dir.File("a"), dir.File("missing"), dir.File("b")};
+
+    AppHost started;
+    ASSERT_TRUE(started.Start(given));
+    started.Idle();
+    EXPECT_EQ(OpenPaths(started), (std::vector<std::string>{dir.File("a"), dir.File("b")}));
+    EXPECT_EQ(started.MainFrame().GetWindowText(), "Octopad - " + dir.File("b"));
+
+    AppHost dropped;
+    ASSERT_TRUE(dropped.Start());
+    dropped.m_backend.DropFiles(given);
+    dropped.Idle();
+    EXPECT_EQ(OpenPaths(dropped), (std::vector<std::string>{dir.File("a"), dir.File("b")}));
+    dropped.m_backend.DropFiles({dir.File("c")});
+    dropped.Idle();
+    EXPECT_EQ(OpenPaths(dropped).size(), 3u);
+    EXPECT_EQ(dropped.ActiveChild()->GetWindowText(), dir.File("c"));
+    EXPECT_TRUE(started.m_backend.GetShownBoxes().empty());
+    EXPECT_TRUE(dropped.m_backend.GetShownBoxes().empty());
+}
+
 TEST(FileOpen, ChosenFileOpensAndACancelledDialogDoesNothing) {
     TempDir dir;
     const std::string path = dir.File("x");

@@ -1,0 +1,52 @@
+#include "platform/qt/qt_command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+const char* const kVersion = OCTOPAD_VERSION;
+
+}  // namespace
+
+CommandLineRequest ParseCommandLineRequest(int argc, char** argv) {
+    CommandLineRequest request;
+    QStringList args;
+    {
+        // The application object is needed for the names help shows; it goes before the
+        // desktop one is created.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("octopad"));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+        args = QCoreApplication::arguments();
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("View and patch the raw bytes of files in place. Each FILE opens in a "
+                       "window of its own; a file that cannot be read is passed over."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to open."),
+                                 QStringLiteral("[FILE...]"));
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "octopad: %s\nTry 'octopad --help' for more information.\n",
+                     qPrintable(parser.errorText()));
+        request.nExitCode = 2;
+        return request;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        request.nExitCode = 0;
+        return request;
+    }
+    if (parser.isSet(version)) {
+        std::printf("octopad %s\n", kVersion);
+        request.nExitCode = 0;
+        return request;
+    }
+    for (const QString& file : parser.positionalArguments())
+        request.files.push_back(file.toLocal8Bit().toStdString());
+    return request;
+}
