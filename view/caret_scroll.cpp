@@ -158,7 +158,9 @@ void CByteView::OnSize(UINT nType, int cx, int cy) {
     m_cyClient = cy;
     FitWindowToView();
     if (m_nMode == MODE_TEXT) {
-        Invalidate(false);
+        // The rows change length, so the margin beside them is erased too; the rows themselves
+        // are drawn opaque and never flicker.
+        Invalidate(true);
         UpdateCaret();
     }
     CWnd::OnSize(nType, cx, cy);

@@ -9,6 +9,34 @@ namespace {
 
 const char* const kVersion = OCTOPAD_VERSION;
 
+/// The toolkit's own options, which the desktop application takes out of the arguments later.
+const QStringList kToolkitOptionsWithValue = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-display", "-geometry",
+    "-style",       "-stylesheet",         "-title",         "-name"};
+const QStringList kToolkitFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+
+/// The arguments without the toolkit's own options (and their values) before "--".
+QStringList WithoutToolkitOptions(const QStringList& args) {
+    QStringList kept;
+    bool bOptions = true;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (bOptions && arg == QLatin1String("--"))
+            bOptions = false;
+        if (bOptions && i > 0 && kToolkitOptionsWithValue.contains(arg)) {
+            ++i;
+            continue;
+        }
+        if (bOptions && i > 0 &&
+            (kToolkitFlags.contains(arg) || arg.startsWith(QLatin1String("-style=")) ||
+             arg.startsWith(QLatin1String("-stylesheet="))))
+            continue;
+        kept.push_back(arg);
+    }
+    return kept;
+}
+
 }  // namespace
 
 CommandLineRequest ParseCommandLineRequest(int argc, char** argv) {
@@ -20,7 +48,7 @@ CommandLineRequest ParseCommandLineRequest(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("octopad"));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
-        args = QCoreApplication::arguments();
+        args = WithoutToolkitOptions(QCoreApplication::arguments());
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -37,7 +37,8 @@ const CommandRow kCommands[] = {
     {"FindData", ID_EDIT_FIND, {false, true, true, true}},
     {"FindNext", ID_EDIT_FINDNEXT, {false, false, false, true}},
     {"Replace", ID_EDIT_REPLACE, {false, true, false, true}},
-    {"Truncate", ID_EDIT_TRUNCATE, {false, true, true, true}},
+    // A file that may only be read cannot be cut short either.
+    {"Truncate", ID_EDIT_TRUNCATE, {false, true, false, true}},
     {"Toolbar", ID_VIEW_TOOLBAR, {true, true, true, true}},
     {"StatusBar", ID_VIEW_STATUS_BAR, {true, true, true, true}},
     {"Hex", ID_VIEW_HEX, {false, true, true, true}},

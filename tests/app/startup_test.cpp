@@ -94,22 +94,24 @@ TEST(Startup, EveryReadableFileOfTheCommandLineOrADropOpensInItsOwnFrame) {
         ASSERT_TRUE(WriteWholeFile(dir.File(name), {1, 2, 3}));
     const std::vector<std::string> given = {dir.File("a"), dir.File("missing"), dir.File("b")};
 
-    AppHost started;
-    ASSERT_TRUE(started.Start(given));
-    started.Idle();
-    EXPECT_EQ(OpenPaths(started), (std::vector<std::string>{dir.File("a"), dir.File("b")}));
-    EXPECT_EQ(started.MainFrame().GetWindowText(), "Octopad - " + dir.File("b"));
-
+    const std::vector<std::string> opened = {dir.File("a"), dir.File("b")};
+    {
+        AppHost started;
+        ASSERT_TRUE(started.Start(given));
+        started.Idle();
+        EXPECT_EQ(OpenPaths(started), opened);
+        EXPECT_EQ(started.MainFrame().GetWindowText(), "Octopad - " + dir.File("b"));
+        EXPECT_TRUE(started.m_backend.GetShownBoxes().empty());
+    }
     AppHost dropped;
     ASSERT_TRUE(dropped.Start());
     dropped.m_backend.DropFiles(given);
     dropped.Idle();
-    EXPECT_EQ(OpenPaths(dropped), (std::vector<std::string>{dir.File("a"), dir.File("b")}));
+    EXPECT_EQ(OpenPaths(dropped), opened);
     dropped.m_backend.DropFiles({dir.File("c")});
     dropped.Idle();
     EXPECT_EQ(OpenPaths(dropped).size(), 3u);
     EXPECT_EQ(dropped.ActiveChild()->GetWindowText(), dir.File("c"));
-    EXPECT_TRUE(started.m_backend.GetShownBoxes().empty());
     EXPECT_TRUE(dropped.m_backend.GetShownBoxes().empty());
 }
 

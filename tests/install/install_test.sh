@@ -50,4 +50,10 @@ if env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/octopad" -
   echo "an unknown option was accepted" >&2
   status=1
 fi
+# The toolkit's own options are left to the toolkit, not refused as unknown.
+if ! env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/octopad" -platform offscreen --version \
+     >/dev/null 2>&1; then
+  echo "the toolkit's -platform option was refused" >&2
+  status=1
+fi
 exit $status

@@ -7,11 +7,16 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -221,6 +226,50 @@ TEST_F(AppSmoke, DragCopyAndPasteIntoASecondFile) {
     pSecond->m_wndView.m_pChanges->Overlay(shown.data(), 0, shown.size());
     EXPECT_EQ(std::string(shown.begin(), shown.end()), "ello456789");
     EXPECT_EQ(pSecond->m_wndView.m_nCaret, 4u);
+}
+
+// Ctrl+P prints through the print dialog; printing to a PDF file gives pages whose text is the
+// rows of the view, the first page beginning with the top row.
+TEST_F(AppSmoke, CtrlPPrintsTheRowsToAPdfFile) {
+    QAbstractScrollArea* pView = ViewWidget();
+    ASSERT_NE(pView, nullptr);
+    const QString pdf = QString::fromStdString(m_dir.File("rows.pdf"));
+    bool bDialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr)
+            return;
+        bDialogSeen = true;
+        for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>()) {
+            const int nPdf = pCombo->findText("PDF", Qt::MatchContains);
+            if (nPdf >= 0)
+                pCombo->setCurrentIndex(nPdf);
+        }
+        for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>()) {
+            if (pEdit->objectName() == "filename")
+                pEdit->setText(pdf);
+        }
+        pDialog->accept();
+    });
+    QTest::keyClick(pView, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000));
+    EXPECT_TRUE(bDialogSeen);
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(10000));
+    const QStringList pages =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);  // 300 rows take several pages, and a form feed ends each
+    const QString first = pages[0].simplified();
+    EXPECT_TRUE(
+        first.startsWith("00000000 48 65 6C 6C 6F 2C 20 4F 63 74 6F 70 61 64 21 00 "
+                         "Hello, Octopad!"))
+        << first.left(120).toStdString();
+    EXPECT_TRUE(first.contains("000000D0 00 00 00 00 00 00 00")) << first.toStdString();
+    // Rows past the end of the file are blank lines.
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        EXPECT_TRUE(pages[i].trimmed().isEmpty()) << "page " << i + 1;
 }
 
 }  // namespace

@@ -123,6 +123,51 @@ TEST_F(QtFramesTest, PopupTakesItsItemsStateWhenItDropsDown) {
     EXPECT_EQ(m_program.m_log, EventLog{"view:undo"});
 }
 
+// Highlighting an item says what it does in the message pane, empty where the string table has
+// nothing; a toolbar button says the same, with its short name as tool tip and accessible name.
+TEST_F(QtFramesTest, MenuItemsAndButtonsShowTheirPromptsAndShortNames) {
+    ASSERT_NE(m_program.OpenChild("a.bin"), nullptr);
+    const struct {
+        UINT nID;
+        const char* prompt;
+    } items[] = {
+        {ID_VIEW_HEX, "Hex-mode view"},
+        {ID_VIEW_JUMP, "Jump to other offset of file"},
+        {ID_EDIT_FINDNEXT, ""},
+        {ID_EDIT_TRUNCATE, ""},
+        {ID_FILE_PRINT, "Print document"},
+    };
+    for (const auto& item : items) {
+        QMenu* pMenu = PopupWith(MenuBar(), item.nID);
+        ASSERT_NE(pMenu, nullptr) << item.nID;
+        DropDown(*pMenu);
+        emit ActionOf(*pMenu, item.nID)->hovered();
+        EXPECT_EQ(PaneText(m_program, 0), item.prompt) << item.nID;
+        emit pMenu->aboutToHide();
+        EXPECT_EQ(PaneText(m_program, 0), "Ready") << item.nID;
+    }
+
+    const struct {
+        UINT nID;
+        const char* prompt;
+        const char* shortName;
+    } buttons[] = {
+        {ID_FILE_SAVE, "Save current document", "Save"},
+        {ID_APP_ABOUT, "Display program information, version number and copyright", "About"},
+        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard", "Cut"},
+    };
+    QtToolBar& bar = *m_program.MainWindow().GetToolBar();
+    for (const auto& button : buttons) {
+        QAction* pAction = ActionOf(bar, button.nID);
+        ASSERT_NE(pAction, nullptr) << button.nID;
+        emit pAction->hovered();
+        EXPECT_EQ(PaneText(m_program, 0), button.prompt);
+        EXPECT_EQ(pAction->toolTip().toStdString(), button.shortName);
+        ASSERT_NE(bar.widgetForAction(pAction), nullptr);
+        EXPECT_EQ(bar.widgetForAction(pAction)->accessibleName().toStdString(), button.shortName);
+    }
+}
+
 TEST_F(QtFramesTest, WindowPopupListsTheChildFramesAndActivatesTheChosenOne) {
     TestChildFrame* pFirst = m_program.OpenChild("first.bin");
     TestChildFrame* pSecond = m_program.OpenChild("second.bin");

@@ -74,6 +74,22 @@ TEST_F(Painting, OnlyAnErasingRepaintFillsTheMargins) {
     EXPECT_EQ(surface.m_whiteRects, expected);
 }
 
+// Narrowing a text-mode view shortens its rows; the strip beside them up to the scroll bar must
+// not keep the characters the longer rows left there.
+TEST_F(Painting, NarrowedTextModeLeavesAWhiteStripBesideTheRows) {
+    View().SetMode(MODE_TEXT);
+    m_host.Paint(View());
+    const int cxNarrow = 10 + 5 * ViewHost::CX + ViewHost::CX - 2;  // five bytes a row
+    m_host.m_backend.ResizeView(View(), cxNarrow, 10 * ViewHost::CY);
+    HeadlessSurface& surface = m_host.Paint(View());
+    ASSERT_EQ(View().GetBytesPerRow(), 5);
+    for (int row = 0; row < 10; ++row) {
+        EXPECT_EQ(surface.RowChars(row, 5, surface.GetCols()),
+                  std::u16string(static_cast<std::size_t>(surface.GetCols() - 5), u' '))
+            << row;
+    }
+}
+
 TEST_F(Painting, RowsBelowTheFileAreBlankAndWhite) {
     m_host.m_backend.ResizeView(View(), 700, 20 * ViewHost::CY);
     View().Invalidate(false);
