@@ -86,8 +86,8 @@ TEST_P(Printing, PrintsRowsFromTheTopOfTheViewPageByPage) {
     backend.ResizeView(view, c.cxView, 10 * kLine);
     view.ShowFrom(c.nTopRow * static_cast<std::uint64_t>(view.GetBytesPerRow()));
     // A selection and a caret in the middle, which paper neither shows nor changes.
-    view.m_nSelAnchor = view.m_nTop + 1;
-    view.m_nSelEnd = view.m_nTop + 5;
+    view.m_sel.m_nSelAnchor = view.m_nTop + 1;
+    view.m_sel.m_nSelEnd = view.m_nTop + 5;
     view.m_nCaret = view.m_nTop + 3;
     const FileOffset nTop = view.m_nTop;
 
@@ -117,7 +117,7 @@ TEST_P(Printing, PrintsRowsFromTheTopOfTheViewPageByPage) {
 
     EXPECT_EQ(view.m_nTop, nTop);
     EXPECT_EQ(view.m_nCaret, nTop + 3);
-    EXPECT_EQ(view.m_nSelEnd, nTop + 5);
+    EXPECT_EQ(view.m_sel.m_nSelEnd, nTop + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, Printing, testing::ValuesIn(kPrintCases),
