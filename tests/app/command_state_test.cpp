@@ -24,14 +24,16 @@ struct CommandRow {
     std::array<bool, STATE_COUNT> enabled;  // in the order of State
 };
 
-// TODO(#7): Copy, Paste (with and without bytes on the clipboard) and Jump to offset join the
-// table when their commands land.
 const CommandRow kCommands[] = {
     {"Open", ID_FILE_OPEN, {true, true, true, true}},
     {"Save", ID_FILE_SAVE, {false, false, false, true}},
     {"Print", ID_FILE_PRINT, {false, true, true, true}},
     {"Close", ID_FILE_CLOSE, {false, true, true, true}},
     {"Exit", ID_APP_EXIT, {true, true, true, true}},
+    {"Copy", ID_EDIT_COPY, {false, true, true, true}},
+    // Paste needs bytes on the clipboard, which only the last state has, and a writable file.
+    {"Paste", ID_EDIT_PASTE, {false, false, false, true}},
+    {"JumpToOffset", ID_VIEW_JUMP, {false, true, true, true}},
     {"Undo", ID_EDIT_UNDO, {false, false, false, true}},
     {"Redo", ID_EDIT_REDO, {false, false, false, false}},
     {"FindData", ID_EDIT_FIND, {false, true, true, true}},
@@ -83,6 +85,7 @@ StateReport ReportFor(State state, const std::string& strPath) {
     if (state == EDITED_AND_SEARCHED) {
         host.m_backend.SendChar(U'7');
         pFrame->m_wndView.m_strFind = "ab";
+        host.m_backend.GetClipboardService().SetContents("ab", {'a', 'b'});
     }
     return Query(host);
 }
@@ -111,7 +114,7 @@ std::array<StateReport, STATE_COUNT> CommandStates::s_reports{};
 
 TEST_P(CommandStates, IsOfferedExactlyInItsStates) {
     const char* const stateNames[] = {"no file", "a writable file", "a read-only file",
-                                      "an edit and a Find data pattern"};
+                                      "an edit, a Find data pattern and bytes to paste"};
     std::size_t nRow = 0;
     while (kCommands[nRow].nID != GetParam().nID)
         ++nRow;
