@@ -2,16 +2,6 @@
 
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -25,6 +15,16 @@ std::string_view CharacterAt(std::string_view text, std::size_t nAt) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
 
 std::string HexDigitsOf(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -43,7 +43,7 @@ HexFieldReading ReadHexField(std::string_view field) {
     int nHigh = -1;  // the first digit of a byte still waiting for its second
     for (std::size_t i = 0; i < field.size(); ++i) {
         const char c = field[i];
-        const int nValue = HexValue(c);
+        const int nValue = HexDigitValue(c);
         if (nValue >= 0 && nHigh >= 0) {
             reading.bytes += static_cast<char>(nHigh * 16 + nValue);
             nHigh = -1;

@@ -1,21 +1,8 @@
 #include "dialogs/offset_text.h"
 
 #include <limits>
-#include <optional>
 
-namespace {
-
-std::optional<unsigned> HexDigitValue(char ch) {
-    if (ch >= '0' && ch <= '9')
-        return static_cast<unsigned>(ch - '0');
-    if (ch >= 'a' && ch <= 'f')
-        return static_cast<unsigned>(ch - 'a' + 10);
-    if (ch >= 'A' && ch <= 'F')
-        return static_cast<unsigned>(ch - 'A' + 10);
-    return std::nullopt;
-}
-
-}  // namespace
+#include "dialogs/hex_field.h"
 
 FileOffset ParseHexOffset(std::string_view text) {
     // "0x" spells a prefix, not the offset 0 followed by an x.
@@ -23,12 +10,12 @@ FileOffset ParseHexOffset(std::string_view text) {
         text.remove_prefix(2);
     FileOffset nValue = 0;
     for (const char ch : text) {
-        const std::optional<unsigned> nDigit = HexDigitValue(ch);
-        if (!nDigit)
+        const int nDigit = HexDigitValue(ch);
+        if (nDigit < 0)
             break;
         if (nValue > (std::numeric_limits<FileOffset>::max() >> 4))
             return std::numeric_limits<FileOffset>::max();
-        nValue = (nValue << 4) | *nDigit;
+        nValue = (nValue << 4) | static_cast<unsigned>(nDigit);
     }
     return nValue;
 }

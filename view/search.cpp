@@ -54,14 +54,13 @@ void CByteView::ShowMatch(FileOffset nOffset) {
 }
 
 void CByteView::ReplaceBytes(FileOffset nOffset, const std::string& strBytes) {
-    const std::vector<std::uint8_t> newData(strBytes.begin(), strBytes.end());
-    std::vector<std::uint8_t> oldData(newData.size(), 0);
-    const std::size_t nRead = m_file.ReadAt(nOffset, oldData.data(), oldData.size());
-    std::fill(oldData.begin() + static_cast<std::ptrdiff_t>(nRead), oldData.end(), 0);
-    m_pChanges->Overlay(oldData.data(), nOffset, oldData.size());
+    std::vector<std::uint8_t> newData(strBytes.begin(), strBytes.end());
+    std::vector<std::uint8_t> oldData;
+    if (!ReadShownBytes(nOffset, newData.size(), "Replacing...", oldData))
+        return;
     m_pChanges->SetBytes(nOffset, newData.data(), newData.size());
-    PushUndo(nOffset, UNDO_BLOCK, newData, std::move(oldData));
     m_nCaret = std::min<FileOffset>(nOffset + newData.size(), m_nFileSize - 1);
+    PushUndo(nOffset, UNDO_BLOCK, std::move(newData), std::move(oldData));
     if (EnsureVisible(m_nCaret))
         return;
     LoadWindow();
