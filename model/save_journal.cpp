@@ -13,19 +13,19 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "model/checksum.h"
+#include "model/direct_writer.h"
 #include "model/journal_format.h"
 #include "model/journal_io.h"
 
 namespace {
 
 using namespace journal;
-
-// Each write past the file cache waits for the device, so it carries a good stretch at a time.
-constexpr std::uint64_t kDirectPiece = 4 * 1024 * 1024;
 
 // How much journal may be written before the device is asked to start on it.
 constexpr std::uint64_t kWriteBehind = 8 * 1024 * 1024;
@@ -37,16 +37,11 @@ class BlockWriter {
     // Writes after the first start bytes of the journal at path, open as fd, which hold the
     // header.
     BlockWriter(int fd, const std::string& path, std::uint64_t headerChecksum, std::uint64_t start)
-        : m_fd(fd), m_path(path), m_chain(kChainSeed), m_written(start), m_flushed(start) {
+        : m_fd(fd), m_direct(path), m_chain(kChainSeed), m_written(start), m_flushed(start) {
         m_chain.UpdateWord(headerChecksum);
         m_packed.reserve(kPackedLimit);
     }
 
-    ~BlockWriter() {
-        if (m_directFd >= 0) {
-            ::close(m_directFd);
-        }
-    }
     BlockWriter(const BlockWriter&) = delete;
     BlockWriter& operator=(const BlockWriter&) = delete;
 
@@ -101,7 +96,7 @@ class BlockWriter {
     }
 
     // The run's bytes start at a multiple of kAlign, so that all but a last partial stretch go
-    // straight to the device (see WriteDirect()); the rest goes out through the file cache in
+    // straight to the device (see DirectWriter); the rest goes out through the file cache in
     // pieces, each summed just before it is written, with the sum after the last.
     bool WriteLong(const RunMap::Run& run) {
         static const std::uint8_t kZeros[kAlign] = {};
@@ -115,7 +110,7 @@ class BlockWriter {
             return false;
         }
         Checksum sum(kPayloadSeed);
-        std::uint64_t done = WriteDirect(data, size / kAlign * kAlign, payloadAt, sum);
+        std::uint64_t done = m_direct.Write(data, size / kAlign * kAlign, payloadAt, sum);
         m_written = m_flushed = payloadAt + done;
         for (;;) {
             const std::uint64_t len = std::min(kLongRunPiece, size - done);
@@ -132,39 +127,6 @@ class BlockWriter {
                 return true;
             }
         }
-    }
-
-    // Writes as much as it can of the first len bytes of data (a multiple of kAlign) at offset
-    // past the file cache, through a bounce buffer the device can read from directly, adding
-    // what it wrote to sum; returns how many bytes that was. A journal written through the cache
-    // leaves tens of megabytes there for the system to drop when it is removed; written
-    // directly, it leaves none. Where the file system refuses, the caller writes the rest.
-    std::uint64_t WriteDirect(const std::uint8_t* data, std::uint64_t len, std::uint64_t offset,
-                              Checksum& sum) {
-        if (len == 0 || !OpenDirect()) {
-            return 0;
-        }
-        std::uint64_t done = 0;
-        while (done < len) {
-            const std::uint64_t piece = std::min(kDirectPiece, len - done);
-            std::memcpy(m_bounce.get(), data + done, piece);
-            if (!WriteAllAt(m_directFd, m_bounce.get(), piece, offset + done)) {
-                m_directRefused = true;
-                break;
-            }
-            sum.Update(m_bounce.get(), piece);
-            done += piece;
-        }
-        return done;
-    }
-
-    bool OpenDirect() {
-        if (m_directFd < 0 && !m_directRefused) {
-            m_directFd = ::open(m_path.c_str(), O_WRONLY | O_DIRECT | O_CLOEXEC);
-            m_bounce.reset(static_cast<std::uint8_t*>(std::aligned_alloc(kAlign, kDirectPiece)));
-            m_directRefused = m_directFd < 0 || m_bounce == nullptr;
-        }
-        return !m_directRefused;
     }
 
     JournalBlock BlockHeader(std::uint32_t kind, std::uint64_t where, std::uint64_t len) {
@@ -196,15 +158,8 @@ class BlockWriter {
         return true;
     }
 
-    struct FreeBounce {
-        void operator()(std::uint8_t* p) const { std::free(p); }
-    };
-
     int m_fd;
-    const std::string& m_path;
-    int m_directFd = -1;
-    bool m_directRefused = false;
-    std::unique_ptr<std::uint8_t, FreeBounce> m_bounce;
+    DirectWriter m_direct;
     Checksum m_chain;
     std::vector<std::uint8_t> m_packed;
     std::uint64_t m_entries = 0;
@@ -216,6 +171,19 @@ class BlockWriter {
 // The length the file will have once every run is written: runs never shorten a file.
 std::uint64_t SizeAfter(const RunMap& runs, std::uint64_t size) {
     return runs.empty() ? size : std::max<std::uint64_t>(size, std::prev(runs.end())->End());
+}
+
+// Closing the last descriptor of a removed journal gives its blocks back to the file system,
+// which for a journal of tens of megabytes takes as long as writing a good part of it did. The
+// save is whole by then, so a journal this long is closed on a thread of its own.
+constexpr std::uint64_t kCloseAside = 8 * 1024 * 1024;
+
+void CloseAside(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 std::string Hex(std::uint64_t value) {
@@ -307,6 +275,9 @@ void SaveJournal::Finish() {
                         static_cast<ssize_t>(sizeof mark);
     (void)marked;
     ::unlink(m_path.c_str());
+    if (m_end >= kCloseAside) {
+        CloseAside(std::exchange(m_fd, -1));
+    }
     Close();
 }
 
@@ -319,7 +290,9 @@ void SaveJournal::Discard() {
 }
 
 void SaveJournal::Close() {
-    ::close(m_fd);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
     m_fd = -1;
     m_path.clear();
     m_end = 0;

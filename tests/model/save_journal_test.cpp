@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,19 +27,20 @@ namespace {
 
 using Outcome = JournalFinding::Outcome;
 
-constexpr std::size_t kFileSize = 1024 * 1024;
+constexpr std::size_t kFileSize = 10 * 1024 * 1024;
 
 struct Edit {
     FileOffset offset;
     std::vector<std::uint8_t> bytes;
 };
 
-// Short runs packed together and one run long enough for a block of its own, written in pieces.
+// Short runs packed together and one run long enough for a block of its own, which goes to the
+// device in several pieces at once and ends in a stretch written through the file cache.
 const std::vector<Edit>& Edits() {
     static const std::vector<Edit> edits = {
         {10, {1, 2, 3}},
         {5000, PatternBytes(700, 3, 0)},
-        {70000, PatternBytes(600 * 1024 + 7, 4, 0)},
+        {70000, PatternBytes(8 * 1024 * 1024 + 3 * 4096 + 7, 4, 0)},
         {kFileSize - 1, {9}},
     };
     return edits;
@@ -124,6 +127,32 @@ TEST_F(SaveJournalTest, WithoutAJournalNothingIsWrittenAndAllStaysPending) {
     EXPECT_EQ(result.error, ENOTDIR);
     EXPECT_EQ(changes.PendingBytes(), pending);
     EXPECT_TRUE(ReadWholeFile(m_path) == m_old);
+}
+
+// A journal cut short by a limit on file sizes stops the save too, with the system's reason.
+TEST_F(SaveJournalTest, AJournalPastAFileSizeLimitStopsTheSave) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{6 * 1024 * 1024, 6 * 1024 * 1024};
+        ByteFile file;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 ||
+            file.Open(m_path) != ByteFile::OpenResult::ReadWrite) {
+            ::_exit(2);
+        }
+        ChangeList changes(file);
+        Record(changes);
+        const FileOffset pending = changes.PendingBytes();
+        const JournaledSaveResult result = SaveWithJournal(changes, m_folder);
+        const bool asExpected = !result.ok && result.journalFailed && result.error == EFBIG &&
+                                changes.PendingBytes() == pending;
+        ::_exit(asExpected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(ReadWholeFile(m_path) == m_old);
+    EXPECT_TRUE(Journals().empty());
 }
 
 // What the disk holds when the process saving died, and what each disturbance since then does.
