@@ -278,8 +278,10 @@ void SaveSettings(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_CommitMillionChanges)->Apply(SaveSettings);
 BENCHMARK(BM_SaveMillionChanges)->Apply(SaveSettings);
 BENCHMARK(BM_PlainPwriteLoop)->Apply(SaveSettings);
+// The plain write goes first: a journalled save hands the removal of its journal to a thread of
+// its own, and the blocks that frees must not be given back while the plain write is timed.
+BENCHMARK(BM_PwriteBlock64MiB)->Apply(SaveSettings);
 BENCHMARK(BM_CommitBlock64MiB)->Apply(SaveSettings);
 BENCHMARK(BM_SaveBlock64MiB)->Apply(SaveSettings);
-BENCHMARK(BM_PwriteBlock64MiB)->Apply(SaveSettings);
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace {
 static_assert(sizeof(off_t) == 8, "positions past 2 GiB need a 64-bit off_t");
 
 // The last position the system can address; nothing of a file can lie at or beyond it.
+// How much of a long write goes out before the device is asked to start on it.
+constexpr std::size_t kWriteBehind = 8 * 1024 * 1024;
+
 constexpr FileOffset kPositionLimit = static_cast<FileOffset>(std::numeric_limits<off_t>::max());
 
 // Opening a FIFO for reading would wait for a writer, so never wait at open time; blocking mode
@@ -174,11 +177,20 @@ bool ByteFile::WriteAt(FileOffset offset, const std::uint8_t* data, std::size_t 
         return Fail(EFBIG);
     }
     std::size_t done = 0;
+    std::size_t started = 0;
     while (done < len) {
-        const ssize_t n =
-            ::pwrite(m_fd, data + done, len - done, static_cast<off_t>(offset + done));
+        const std::size_t stretch = std::min(len - done, kWriteBehind);
+        const ssize_t n = ::pwrite(m_fd, data + done, stretch, static_cast<off_t>(offset + done));
         if (n > 0) {
             done += static_cast<std::size_t>(n);
+            // A long write starts the device on each stretch while the next is still being
+            // copied, so the sync that follows waits for the last stretch only. A hint: should it
+            // fail, the sync still writes everything.
+            if (len > kWriteBehind && done - started >= kWriteBehind) {
+                ::sync_file_range(m_fd, static_cast<off_t>(offset + started),
+                                  static_cast<off_t>(done - started), SYNC_FILE_RANGE_WRITE);
+                started = done;
+            }
         } else if (n == 0) {
             // A write that moves nothing would loop for ever; treat it as the device failing.
             return Fail(EIO);
