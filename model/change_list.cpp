@@ -61,6 +61,21 @@ void ChangeList::SetBytes(FileOffset offset, const std::uint8_t* data, std::size
     }
 }
 
+void ChangeList::SetRun(FileOffset offset, RunBytes bytes) {
+    bytes.KeepFirst(std::min<FileOffset>(bytes.size(), kOffsetLimit - offset));
+    if (bytes.size() == 0) {
+        return;
+    }
+    const auto after = m_runs.upper_bound(offset);
+    const bool touchesBefore = TouchingFromBefore(after, offset) != after;
+    if (touchesBefore || (after != m_runs.end() && after->start <= offset + bytes.size())) {
+        SetBytes(offset, bytes.data(), bytes.size());
+        return;
+    }
+    m_pendingBytes += bytes.size();
+    m_runs.insert(after, {offset, std::move(bytes)});
+}
+
 void ChangeList::Overlay(std::uint8_t* buffer, FileOffset start, std::size_t length) const {
     const FileOffset stop = start + std::min<FileOffset>(length, kOffsetLimit - start);
     if (stop == start) {

@@ -33,6 +33,10 @@ class ChangeList {
     // here or in SetByte(), std::bad_alloc is thrown and the list is left as it was.
     void SetBytes(FileOffset offset, const std::uint8_t* data, std::size_t len);
 
+    // Records bytes at offset as SetBytes() does, taking their memory over when no pending run
+    // touches them, so that a long paste is recorded without being copied once more.
+    void SetRun(FileOffset offset, RunBytes bytes);
+
     // Writes every pending value in [start, start + length) into buffer[offset - start] and
     // leaves the other bytes of buffer alone; length 0 writes nothing and the range is cut at
     // UINT64_MAX rather than wrapping.

@@ -1,9 +1,12 @@
 #include "model/run_bytes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "model/large_pages.h"
 
 RunBytes::RunBytes(const std::uint8_t* first, std::size_t count) {
     Append(first, count);
@@ -49,7 +52,11 @@ void RunBytes::Append(const std::uint8_t* first, std::size_t count) {
 void RunBytes::Reserve(std::size_t capacity) {
     if (capacity > m_capacity) {
         const std::size_t grown = std::max(capacity, 2 * m_capacity);
-        Adopt(new std::uint8_t[grown], grown);
+        std::uint8_t* const block = AllocateBlock(grown);
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+        Adopt(block, grown);
     }
 }
 
@@ -63,7 +70,7 @@ void RunBytes::ShrinkToFit() noexcept {
     }
     if (m_size <= kInline) {
         MoveInline();
-    } else if (auto* const block = new (std::nothrow) std::uint8_t[m_size]) {
+    } else if (auto* const block = AllocateBlock(m_size)) {
         Adopt(block, m_size);
     }
 }
@@ -81,13 +88,13 @@ void RunBytes::Adopt(std::uint8_t* block, std::size_t capacity) noexcept {
 void RunBytes::MoveInline() noexcept {
     std::uint8_t* const heap = m_heap;
     std::memcpy(m_inline, heap, m_size);
-    delete[] heap;
+    std::free(heap);
     m_capacity = kInline;
 }
 
 void RunBytes::Release() noexcept {
     if (!IsInline()) {
-        delete[] m_heap;
+        std::free(m_heap);
         m_capacity = kInline;
     }
 }

@@ -190,7 +190,13 @@ class Oracle {
         const FileOffset len = std::min<FileOffset>(wanted, m_model.size() - offset);
         std::vector<std::uint8_t> bytes(len);
         std::generate(bytes.begin(), bytes.end(), [this] { return Value(); });
-        m_list.SetBytes(offset, bytes.data(), bytes.size());
+        // Half the blocks come as runs of their own, which the list takes over where they touch
+        // no pending run.
+        if (Draw(2) == 0) {
+            m_list.SetRun(offset, RunBytes(bytes.data(), bytes.size()));
+        } else {
+            m_list.SetBytes(offset, bytes.data(), bytes.size());
+        }
         std::copy(bytes.begin(), bytes.end(), m_model.begin() + offset);
         std::fill_n(m_pending.begin() + offset, len, 1);
         NoteEdit(offset, offset + len);
