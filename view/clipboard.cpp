@@ -1,11 +1,13 @@
 // Copy and Paste: bytes between the open file and the system clipboard.
 
 #include <algorithm>
+#include <future>
 #include <new>
 #include <string_view>
 #include <utility>
 
 #include "model/cp1252.h"
+#include "model/large_pages.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
@@ -17,6 +19,9 @@ namespace {
 /// Reads and writes of this size let a progress indication follow a large copy or paste.
 constexpr std::size_t CLIPBOARD_BLOCK = 1 << 20;
 
+/// From this length on, a paste copies its bytes on a second thread.
+constexpr std::size_t PARALLEL_PASTE = 1 << 20;
+
 IClipboardService& Clipboard() {
     return AfxGetBackend().GetClipboardService();
 }
@@ -25,7 +30,10 @@ IClipboardService& Clipboard() {
 
 bool CByteView::ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
                                std::vector<std::uint8_t>& bytes) {
-    bytes.assign(static_cast<std::size_t>(nCount), 0);
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(nCount));
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(nCount));
     CProgressScope progress(pszWork);
     for (std::size_t nDone = 0; nDone < bytes.size();) {
         const std::size_t nBlock = std::min(CLIPBOARD_BLOCK, bytes.size() - nDone);
@@ -51,9 +59,10 @@ bool CByteView::CopyToClipboard(FileOffset nStart, FileOffset nCount) {
             return false;
         // Other programs read the text, which ends before the first zero byte; the bytes go
         // beside it whole.
-        std::string strText = Cp1252ToUtf8(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        return Clipboard().SetContents(std::move(strText), std::move(bytes));
+        return Clipboard().SetContents(std::move(bytes), [](const std::vector<std::uint8_t>& b) {
+            return Cp1252ToUtf8(
+                std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+        });
     } catch (const std::bad_alloc&) {
         AfxMessageBox("There is not enough memory to copy these bytes.", MB_OK | MB_ICONWARNING);
         return false;
@@ -92,11 +101,26 @@ void CByteView::PasteBytes(std::vector<std::uint8_t> data) {
     data.resize(static_cast<std::size_t>(std::min<FileOffset>(data.size(), nRoom)));
     const FileOffset nOffset = m_nCaret;
     std::vector<std::uint8_t> oldData;
-    if (!ReadShownBytes(nOffset, data.size(), "Pasting...", oldData))
+    RunBytes run;
+    try {
+        // The pending run is filled on another thread while this one reads the bytes it
+        // replaces for the undo record: a long paste then takes one copy's time, not two.
+        // A short paste, or one where no thread can be had, makes the copy when it waits for it.
+        const std::launch policy = data.size() >= PARALLEL_PASTE
+                                       ? std::launch::async | std::launch::deferred
+                                       : std::launch::deferred;
+        std::future<void> copying =
+            std::async(policy, [&run, &data] { run = RunBytes(data.data(), data.size()); });
+        const bool bRead = ReadShownBytes(nOffset, data.size(), "Pasting...", oldData);
+        copying.get();
+        if (!bRead)
+            return;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("There is not enough memory to paste these bytes.", MB_OK | MB_ICONWARNING);
         return;
+    }
     EnsureVisible(nOffset);
-    if (!data.empty())
-        m_pChanges->SetBytes(nOffset, data.data(), data.size());
+    m_pChanges->SetRun(nOffset, std::move(run));
     const std::size_t n = data.size();
     PushUndo(nOffset, UNDO_BLOCK, std::move(data), std::move(oldData));
     m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());

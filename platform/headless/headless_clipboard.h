@@ -11,9 +11,9 @@
 
 class HeadlessClipboardService : public IClipboardService {
   public:
-    bool SetContents(std::string strText, std::vector<std::uint8_t> bytes) override;
+    bool SetContents(std::vector<std::uint8_t> bytes, ClipboardTextMaker makeText) override;
     std::optional<std::vector<std::uint8_t>> GetBytes() const override { return m_bytes; }
-    std::optional<std::string> GetText() const override { return m_text; }
+    std::optional<std::string> GetText() const override;
     bool HasTextOrBytes() const override { return m_text.has_value() || m_bytes.has_value(); }
 
     // Scripting, for tests.
@@ -25,7 +25,9 @@ class HeadlessClipboardService : public IClipboardService {
     int GetSetCount() const { return m_nSets; }
 
   private:
-    std::optional<std::string> m_text;
+    // The text once made; until then m_makeText makes it from m_bytes.
+    mutable std::optional<std::string> m_text;
+    mutable ClipboardTextMaker m_makeText;
     std::optional<std::vector<std::uint8_t>> m_bytes;
     int m_nSets = 0;
 };

@@ -85,7 +85,8 @@ StateReport ReportFor(State state, const std::string& strPath) {
     if (state == EDITED_AND_SEARCHED) {
         host.m_backend.SendChar(U'7');
         pFrame->m_wndView.m_strFind = "ab";
-        host.m_backend.GetClipboardService().SetContents("ab", {'a', 'b'});
+        host.m_backend.GetClipboardService().SetContents(
+            {'a', 'b'}, [](const std::vector<std::uint8_t>&) { return std::string("ab"); });
     }
     return Query(host);
 }

@@ -367,26 +367,39 @@ TYPED_TEST(PlatformContract, TimerFiresUntilKilled) {
     EXPECT_EQ(view.m_timerTicks.size(), nTicks);
 }
 
+/// A maker of the clipboard text that always makes strText, counting how often it was asked.
+ClipboardTextMaker TextOf(std::string strText, int* pMade = nullptr) {
+    return [strText = std::move(strText), pMade](const std::vector<std::uint8_t>&) {
+        if (pMade != nullptr)
+            ++*pMade;
+        return strText;
+    };
+}
+
 TYPED_TEST(PlatformContract, ClipboardKeepsTextAndExactBytesSideBySide) {
     IClipboardService& clipboard = AfxGetBackend().GetClipboardService();
     const std::vector<std::uint8_t> bytes = {'a', 0x00, 0xFF, 0x80, '\n', 0x00};
-    ASSERT_TRUE(clipboard.SetContents("a", bytes));
+    int nMade = 0;
+    ASSERT_TRUE(clipboard.SetContents(bytes, TextOf("a", &nMade)));
     EXPECT_TRUE(clipboard.HasTextOrBytes());
-    EXPECT_EQ(clipboard.GetText(), "a");
     EXPECT_EQ(clipboard.GetBytes(), bytes);
+    EXPECT_EQ(nMade, 0) << "the text is made when a program asks for it";
+    EXPECT_EQ(clipboard.GetText(), "a");
+    EXPECT_EQ(clipboard.GetText(), "a");
+    EXPECT_EQ(nMade, 1) << "and only once";
 
     // A copy of nothing replaces all of it.
-    ASSERT_TRUE(clipboard.SetContents("", {}));
+    ASSERT_TRUE(clipboard.SetContents({}, TextOf("")));
     EXPECT_TRUE(clipboard.HasTextOrBytes());
     EXPECT_EQ(clipboard.GetBytes(), std::vector<std::uint8_t>{});
 
-    ASSERT_TRUE(clipboard.SetContents("\u20ac\u00e9x", {0x80, 0xE9, 'x'}));
+    ASSERT_TRUE(clipboard.SetContents({0x80, 0xE9, 'x'}, TextOf("\u20ac\u00e9x")));
     EXPECT_EQ(clipboard.GetText(), "\u20ac\u00e9x");
 }
 
 TYPED_TEST(PlatformContract, ClipboardFollowsWhatOtherProgramsPutThere) {
     IClipboardService& clipboard = AfxGetBackend().GetClipboardService();
-    ASSERT_TRUE(clipboard.SetContents("x", {'x'}));
+    ASSERT_TRUE(clipboard.SetContents({'x'}, TextOf("x")));
     this->m_driver.PutForeignText("from elsewhere \u00e9");
     EXPECT_TRUE(clipboard.HasTextOrBytes());
     EXPECT_EQ(clipboard.GetText(), "from elsewhere \u00e9");

@@ -47,7 +47,9 @@ TEST_P(Paste, WritesOverTheFileAsOneUndoableEdit) {
     view.m_sel.m_nSelEnd = 3;
     HeadlessClipboardService& clipboard = host.m_host.m_backend.GetClipboardService();
     if (c.ourBytes != nullptr)
-        clipboard.SetContents(std::string(c.text), ParseMarkup(c.ourBytes).bytes);
+        clipboard.SetContents(ParseMarkup(c.ourBytes).bytes, [c](const std::vector<std::uint8_t>&) {
+            return std::string(c.text);
+        });
     else
         clipboard.SetForeignText(std::string(c.text));
 
@@ -96,7 +98,7 @@ TEST_F(PasteCommand, EnabledOnlyWhileTheClipboardHoldsTextOrBytes) {
     EXPECT_FALSE(m_host.Run(ID_EDIT_PASTE));
     Clipboard().SetForeignText("");
     EXPECT_TRUE(m_host.IsEnabled(ID_EDIT_PASTE));
-    Clipboard().SetContents("", {0});
+    Clipboard().SetContents({0}, [](const std::vector<std::uint8_t>&) { return std::string(); });
     EXPECT_TRUE(m_host.IsEnabled(ID_EDIT_PASTE));
 }
 
