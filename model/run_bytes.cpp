@@ -12,6 +12,16 @@ RunBytes::RunBytes(const std::uint8_t* first, std::size_t count) {
     Append(first, count);
 }
 
+RunBytes::RunBytes(std::vector<std::uint8_t>&& bytes) {
+    if (bytes.size() <= kInline) {
+        Append(bytes.data(), bytes.size());
+        return;
+    }
+    auto* const vector = new std::vector<std::uint8_t>(std::move(bytes));
+    m_heap = {vector->data(), vector};
+    m_size = m_capacity = vector->size();
+}
+
 RunBytes::~RunBytes() {
     Release();
 }
@@ -81,20 +91,28 @@ void RunBytes::Adopt(std::uint8_t* block, std::size_t capacity) noexcept {
         std::memcpy(block, data(), m_size);
     }
     Release();
-    m_heap = block;
+    m_heap = {block, nullptr};
     m_capacity = capacity;
 }
 
 void RunBytes::MoveInline() noexcept {
-    std::uint8_t* const heap = m_heap;
-    std::memcpy(m_inline, heap, m_size);
-    std::free(heap);
+    const Heap heap = m_heap;
+    std::memcpy(m_inline, heap.bytes, m_size);
+    Free(heap);
     m_capacity = kInline;
 }
 
 void RunBytes::Release() noexcept {
     if (!IsInline()) {
-        std::free(m_heap);
+        Free(m_heap);
         m_capacity = kInline;
+    }
+}
+
+void RunBytes::Free(const Heap& heap) noexcept {
+    if (heap.vector != nullptr) {
+        delete heap.vector;
+    } else {
+        std::free(heap.bytes);
     }
 }

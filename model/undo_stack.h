@@ -10,8 +10,10 @@
 enum UndoKind : std::uint16_t { UNDO_BYTE = 0, UNDO_BLOCK = 1 };
 
 // One edit that can be undone or redone. A byte record has m_nLength 0 and exactly one byte in
-// each vector; a block record has m_nLength bytes in each (0 allowed). Records may carry large
-// blocks, so they are moved between stacks and never copied.
+// each vector; a block record has m_nLength bytes in each (0 allowed), except that an undo
+// record may leave m_newData empty while its new bytes are the ones shown, for whoever undoes it
+// to read back (a long paste is then not kept twice). Records may carry large blocks, so they
+// are moved between stacks and never copied.
 struct UndoRecord {
     FileOffset m_nOffset = 0;
     std::uint16_t m_nKind = UNDO_BYTE;
@@ -28,6 +30,9 @@ struct UndoRecord {
     // The offset just past the last byte the record writes: offset + 1 for a byte record,
     // offset + m_nLength for a block; saturates at UINT64_MAX instead of wrapping.
     FileOffset End() const;
+
+    // False for a block record whose new bytes were left on screen.
+    bool HoldsNewData() const { return m_nKind == UNDO_BYTE || m_newData.size() == m_nLength; }
 
     // Exchanges the new and old bytes, turning an undo into the matching redo and back.
     void SwapData() { m_newData.swap(m_oldData); }

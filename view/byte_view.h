@@ -152,6 +152,9 @@ class CByteView : public CWnd {
     /// Records an edit on the undo stack; the redo stack keeps its records.
     void PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<std::uint8_t> newData,
                   std::vector<std::uint8_t> oldData);
+    /// Records a block edit from nOffset whose new bytes are the ones now shown there; they are
+    /// read back when the edit is undone.
+    void PushUndoOfShownBlock(FileOffset nOffset, std::vector<std::uint8_t> oldData);
     /// Moves the newest record of source to target and writes its old data into the view.
     void ApplyUndoRecord(UndoStack& source, UndoStack& target, bool bAdvance);
     bool HasPendingChanges() const;

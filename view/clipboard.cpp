@@ -1,7 +1,6 @@
 // Copy and Paste: bytes between the open file and the system clipboard.
 
 #include <algorithm>
-#include <future>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -18,9 +17,6 @@ namespace {
 
 /// Reads and writes of this size let a progress indication follow a large copy or paste.
 constexpr std::size_t CLIPBOARD_BLOCK = 1 << 20;
-
-/// From this length on, a paste copies its bytes on a second thread.
-constexpr std::size_t PARALLEL_PASTE = 1 << 20;
 
 IClipboardService& Clipboard() {
     return AfxGetBackend().GetClipboardService();
@@ -100,29 +96,21 @@ void CByteView::PasteBytes(std::vector<std::uint8_t> data) {
     const FileOffset nRoom = m_nFileSize > m_nCaret ? m_nFileSize - m_nCaret : 0;
     data.resize(static_cast<std::size_t>(std::min<FileOffset>(data.size(), nRoom)));
     const FileOffset nOffset = m_nCaret;
+    const std::size_t n = data.size();
     std::vector<std::uint8_t> oldData;
-    RunBytes run;
     try {
-        // The pending run is filled on another thread while this one reads the bytes it
-        // replaces for the undo record: a long paste then takes one copy's time, not two.
-        // A short paste, or one where no thread can be had, makes the copy when it waits for it.
-        const std::launch policy = data.size() >= PARALLEL_PASTE
-                                       ? std::launch::async | std::launch::deferred
-                                       : std::launch::deferred;
-        std::future<void> copying =
-            std::async(policy, [&run, &data] { run = RunBytes(data.data(), data.size()); });
-        const bool bRead = ReadShownBytes(nOffset, data.size(), "Pasting...", oldData);
-        copying.get();
-        if (!bRead)
+        if (!ReadShownBytes(nOffset, n, "Pasting...", oldData))
             return;
+        // The pasted bytes become the pending run as they are, and the undo record finds them on
+        // screen when it needs them: a long paste is neither copied nor kept twice.
+        if (n > 0)
+            m_pChanges->SetRun(nOffset, RunBytes(std::move(data)));
     } catch (const std::bad_alloc&) {
         AfxMessageBox("There is not enough memory to paste these bytes.", MB_OK | MB_ICONWARNING);
         return;
     }
     EnsureVisible(nOffset);
-    m_pChanges->SetRun(nOffset, std::move(run));
-    const std::size_t n = data.size();
-    PushUndo(nOffset, UNDO_BLOCK, std::move(data), std::move(oldData));
+    PushUndoOfShownBlock(nOffset, std::move(oldData));
     m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());
     if (m_nFileSize > 0)
         m_nCaret = std::min<FileOffset>(nOffset + n, m_nFileSize - 1);

@@ -13,6 +13,15 @@ void CByteView::PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<st
     m_undo.Push(std::move(record));
 }
 
+void CByteView::PushUndoOfShownBlock(FileOffset nOffset, std::vector<std::uint8_t> oldData) {
+    UndoRecord record;
+    record.m_nOffset = nOffset;
+    record.m_nKind = UNDO_BLOCK;
+    record.m_nLength = oldData.size();
+    record.m_oldData = std::move(oldData);
+    m_undo.Push(std::move(record));
+}
+
 // Writes bytes into the view: the part inside the window buffer there, all of them as pending
 // changes.
 void CByteView::WriteBytes(FileOffset nOffset, const std::vector<std::uint8_t>& bytes) {
@@ -30,7 +39,15 @@ void CByteView::WriteBytes(FileOffset nOffset, const std::vector<std::uint8_t>& 
 }
 
 void CByteView::ApplyUndoRecord(UndoStack& source, UndoStack& target, bool bAdvance) {
+    // Records are undone newest first, so a record that left its new bytes on screen finds them
+    // there unchanged; they are read before being overwritten, for the redo.
+    std::vector<std::uint8_t> shown;
+    const UndoRecord& top = source.Top();
+    if (!top.HoldsNewData() && !ReadShownBytes(top.m_nOffset, top.m_nLength, "Undoing...", shown))
+        return;
     UndoRecord record = source.Pop();
+    if (!record.HoldsNewData())
+        record.m_newData = std::move(shown);
     record.SwapData();  // on the other stack it holds the edit the other way round
     target.Push(std::move(record));
     const UndoRecord& moved = target.Top();

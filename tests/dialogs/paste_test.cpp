@@ -102,6 +102,32 @@ TEST_F(PasteCommand, EnabledOnlyWhileTheClipboardHoldsTextOrBytes) {
     EXPECT_TRUE(m_host.IsEnabled(ID_EDIT_PASTE));
 }
 
+// A paste keeps its new bytes only on screen; undone after a later edit, its undo and a save,
+// and redone, it still gives back each state in turn.
+TEST_F(PasteCommand, UndoneAndRedoneAroundLaterEditsAndASave) {
+    CByteView& view = m_host.Open("abcdefgh");
+    view.m_nCaret = 1;
+    view.m_bInTextColumn = true;
+    Clipboard().SetForeignText("WXYZ");
+    m_host.Run(ID_EDIT_PASTE);
+    view.m_nCaret = 2;
+    m_host.m_host.m_backend.SendChar(U'q');
+    EXPECT_EQ(m_host.Shown(8), "aWqYZfgh");
+    m_host.Run(ID_FILE_SAVE);
+    m_host.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(m_host.Shown(8), "aWXYZfgh");
+    m_host.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(m_host.Shown(8), "abcdefgh");
+    m_host.Run(ID_EDIT_REDO);
+    EXPECT_EQ(m_host.Shown(8), "aWXYZfgh");
+    m_host.Run(ID_EDIT_REDO);
+    EXPECT_EQ(m_host.Shown(8), "aWqYZfgh");
+    m_host.Run(ID_EDIT_UNDO);
+    m_host.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(m_host.Shown(8), "abcdefgh");
+    EXPECT_EQ(m_host.Disk(), "aWqYZfgh");
+}
+
 TEST_F(PasteCommand, FarBelowTheViewScrollsTheCaretIntoSight) {
     CByteView& view = m_host.Open(std::string(0x1000, 'a'), 4);
     view.m_nCaret = 0x800;

@@ -12,8 +12,9 @@ std::vector<std::uint8_t> Content(const RunBytes& bytes) {
     return {bytes.data(), bytes.data() + bytes.size()};
 }
 
-// Random appends, cuts, shrinks, reservations and moves, checked against a vector after every
-// step; lengths cross the inline size both ways so bytes move in and out of the object.
+// Random appends, cuts, shrinks, reservations, vectors taken over and moves, checked against a
+// vector after every step; lengths cross the inline size both ways so bytes move in and out of
+// the object.
 TEST(ModelRunBytes, KeepsTheSameBytesAsAVectorThroughEveryChange) {
     std::mt19937_64 engine(5);
     const auto draw = [&engine](std::size_t bound) {
@@ -22,7 +23,7 @@ TEST(ModelRunBytes, KeepsTheSameBytesAsAVectorThroughEveryChange) {
     RunBytes bytes;
     std::vector<std::uint8_t> reference;
     for (int step = 0; step < 3000; ++step) {
-        switch (draw(6)) {
+        switch (draw(7)) {
             case 0:
             case 1: {
                 std::vector<std::uint8_t> more(draw(2 * RunBytes::kInline + 8));
@@ -45,6 +46,16 @@ TEST(ModelRunBytes, KeepsTheSameBytesAsAVectorThroughEveryChange) {
             case 4:
                 bytes.Reserve(draw(4 * RunBytes::kInline));
                 break;
+            case 5: {
+                // A run that takes a vector over, short enough to fit inside or not.
+                std::vector<std::uint8_t> taken(draw(3 * RunBytes::kInline));
+                for (auto& byte : taken) {
+                    byte = static_cast<std::uint8_t>(engine());
+                }
+                reference = taken;
+                bytes = RunBytes(std::move(taken));
+                break;
+            }
             default: {
                 RunBytes moved(std::move(bytes));
                 EXPECT_EQ(bytes.size(), 0u);
@@ -68,8 +79,9 @@ TEST(ModelRunBytes, MoveAssignmentReplacesInlineAndHeapBytes) {
     const std::vector<std::uint8_t> large(3 * RunBytes::kInline, 9);
     for (const auto* source : {&small, &large}) {
         for (const auto* target : {&small, &large}) {
+            // Heap bytes held both ways: in a block of the run's own, and in a vector taken over.
             RunBytes from(source->data(), source->size());
-            RunBytes to(target->data(), target->size());
+            RunBytes to{std::vector<std::uint8_t>(*target)};
             to = std::move(from);
             EXPECT_EQ(Content(to), *source);
             EXPECT_EQ(from.size(), 0u);
