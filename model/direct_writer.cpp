@@ -52,19 +52,27 @@ DirectWriter::~DirectWriter() {
 }
 
 bool DirectWriter::Open() {
-    if (m_fd >= 0 || m_refused) {
-        return !m_refused;
+    if (m_fd < 0 && !m_refused) {
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_DIRECT | O_CLOEXEC);
+        m_refused = m_fd < 0;
     }
-    for (auto& buffer : m_buffers) {
+    return !m_refused;
+}
+
+const std::uint8_t* DirectWriter::Source(const std::uint8_t* data, std::uint64_t len,
+                                         std::size_t slot) {
+    if (reinterpret_cast<std::uintptr_t>(data) % kAlign == 0) {
+        return data;
+    }
+    auto& buffer = m_buffers[slot];
+    if (buffer == nullptr) {
         buffer.reset(static_cast<std::uint8_t*>(std::aligned_alloc(kAlign, kPiece)));
         if (buffer == nullptr) {
-            m_refused = true;
-            return false;
+            return nullptr;
         }
     }
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_DIRECT | O_CLOEXEC);
-    m_refused = m_fd < 0;
-    return !m_refused;
+    std::memcpy(buffer.get(), data, len);
+    return buffer.get();
 }
 
 std::uint64_t DirectWriter::Write(const std::uint8_t* data, std::uint64_t len, std::uint64_t offset,
@@ -96,12 +104,15 @@ std::uint64_t DirectWriter::Write(const std::uint8_t* data, std::uint64_t len, s
             }
         }
         // The oldest piece has just been settled, so its buffer is free again.
-        std::uint8_t* const buffer = m_buffers[next % kInFlight].get();
         const std::uint64_t piece = std::min(kPiece, len - copied);
-        std::memcpy(buffer, data + copied, piece);
+        const std::uint8_t* const source = Source(data + copied, piece, next % kInFlight);
+        if (source == nullptr) {
+            failed = true;
+            break;
+        }
         const Checksum before = sum;
-        sum.Update(buffer, piece);
-        flight.push_back({StartWrite(m_fd, buffer, piece, offset + copied), before, copied, piece});
+        sum.Update(source, piece);
+        flight.push_back({StartWrite(m_fd, source, piece, offset + copied), before, copied, piece});
         copied += piece;
     }
     while (!flight.empty()) {

@@ -10,10 +10,11 @@
 
 namespace journal {
 
-// Writes long stretches of one file past the file cache. Each piece is copied into memory the
-// device can read from directly, and a few pieces are in flight at once, so the device is kept
-// busy while the next piece is copied and summed; a journal written through the cache would
-// leave tens of megabytes there for the system to drop when it is removed.
+// Writes long stretches of one file past the file cache: a journal written through the cache
+// would leave tens of megabytes there for the system to drop when it is removed. The device
+// reads each piece straight from the caller's bytes where they start on a block boundary, or
+// else from a copy, and a few pieces are in flight at once, so the device is kept busy while
+// the next piece is summed (and copied).
 class DirectWriter {
   public:
     // Writes to the file at path, opened again on first use.
@@ -33,6 +34,11 @@ class DirectWriter {
     static constexpr std::size_t kInFlight = 3;
 
     bool Open();
+
+    // The len bytes at data in memory the device can read from directly: where they are, when
+    // they start on a block boundary, or else copied into buffer slot; nullptr when no buffer
+    // can be had.
+    const std::uint8_t* Source(const std::uint8_t* data, std::uint64_t len, std::size_t slot);
 
     struct FreeBuffer {
         void operator()(std::uint8_t* p) const { std::free(p); }

@@ -27,20 +27,22 @@ namespace {
 
 using Outcome = JournalFinding::Outcome;
 
-constexpr std::size_t kFileSize = 10 * 1024 * 1024;
+constexpr std::size_t kFileSize = 13 * 1024 * 1024;
 
 struct Edit {
     FileOffset offset;
     std::vector<std::uint8_t> bytes;
 };
 
-// Short runs packed together and one run long enough for a block of its own, which goes to the
-// device in several pieces at once and ends in a stretch written through the file cache.
+// Short runs packed together and two runs long enough for blocks of their own, which go to the
+// device in several pieces at once (the first from its own memory, which starts on a large page,
+// the second through copies) and end in a stretch written through the file cache.
 const std::vector<Edit>& Edits() {
     static const std::vector<Edit> edits = {
         {10, {1, 2, 3}},
         {5000, PatternBytes(700, 3, 0)},
         {70000, PatternBytes(8 * 1024 * 1024 + 3 * 4096 + 7, 4, 0)},
+        {17 * 512 * 1024, PatternBytes(4 * 1024 * 1024 + 2 * 4096 + 5, 5, 0)},
         {kFileSize - 1, {9}},
     };
     return edits;
@@ -260,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                          FlipByteAt(journal, std::filesystem::file_size(journal) / 2);
                      },
                      Outcome::NeverStarted, RecoveryCase::OLD, false},
-        RecoveryCase{"JournalMarkedDone", 4,
+        RecoveryCase{"JournalMarkedDone", Edits().size(),
                      [](const std::string& journal, const std::string&) {
                          std::vector<std::uint8_t> bytes = ReadWholeFile(journal);
                          const std::uint64_t mark = 0x656E6F44766153ull;
