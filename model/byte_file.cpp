@@ -163,8 +163,11 @@ std::size_t ByteFile::ReadAt(FileOffset offset, std::uint8_t* buf, std::size_t l
             break;
         } else if (errno != EINTR) {
             Fail(errno);
-            break;
+            return done;
         }
+    }
+    if (done < len) {
+        m_lastError = 0;
     }
     return done;
 }

@@ -34,9 +34,9 @@ class ByteFile {
     // The current length on disk, asked anew each time; 0 when closed or when it cannot be read.
     FileOffset Size() const;
 
-    // Reads up to len bytes at offset into buf and returns how many were read; fewer means the
-    // end of the file or an error (see LastError()), and bytes of buf past the count are left
-    // untouched.
+    // Reads up to len bytes at offset into buf and returns how many were read; fewer means an
+    // error, with LastError() set, or the end of the file, with LastError() 0. Bytes of buf past
+    // the count are left untouched.
     std::size_t ReadAt(FileOffset offset, std::uint8_t* buf, std::size_t len) const;
 
     // Writes all len bytes at offset, extending the file if needed; false with LastError() set if
@@ -50,7 +50,8 @@ class ByteFile {
     // Sets the length on disk to length, cutting or zero-extending; false with LastError() set.
     bool Truncate(FileOffset length);
 
-    // The errno of the most recent failing call, 0 before any failure.
+    // The errno of the most recent failing call, 0 before any failure and after a read that
+    // came back short at the end of the file.
     int LastError() const { return m_lastError; }
 
     // The open descriptor, for the system calls of the save journal; -1 when closed.

@@ -87,9 +87,12 @@ SearchResult FindBytesInBlocks(const ByteFile& file, FileOffset nFileSize,
         if (nHit != PatternScanner::NOT_FOUND) {
             return {SearchStatus::Found, nNext - window.Kept() + nHit};
         }
-        // A short read means the file is shorter now than when the scan began; what is past
-        // its end is not there to be found.
+        // A short read means the file is shorter now than when the scan began, and what is
+        // past its end is not there to be found; or that the system could not read it.
         if (nGot < nWanted) {
+            if (file.LastError() != 0) {
+                return {SearchStatus::ReadFailed, 0, file.LastError()};
+            }
             break;
         }
         window.KeepTail(nGot);

@@ -23,11 +23,12 @@ struct SearchRequest {
 /// returning false stops the scan.
 using SearchProgress = std::function<bool(FileOffset nScanned, FileOffset nTotal)>;
 
-enum class SearchStatus { Found, NotFound, Cancelled };
+enum class SearchStatus { Found, NotFound, Cancelled, ReadFailed };
 
 struct SearchResult {
     SearchStatus status;
-    FileOffset nOffset;  // meaningful when Found
+    FileOffset nOffset = 0;  // meaningful when Found
+    int nError = 0;          // the system's error number when ReadFailed
 };
 
 // The bytes read from disk in one go: large enough that the system call costs nothing beside
@@ -39,9 +40,10 @@ constexpr std::size_t SEARCH_BLOCK_SIZE = 256 * 1024;
 ///
 /// An empty pattern, a start at or past nFileSize, or a pattern longer than what is left gives
 /// NotFound. The file is read forward in blocks with positioned reads; a read that comes back
-/// short means the file ended there, and no byte past it is compared. The progress callback is
-/// asked before each block and the scan stops with Cancelled when it says no. Neither the file
-/// nor the changes are altered.
+/// short means the file ended there, and no byte past it is compared, unless the system said it
+/// failed: the scan then stops with ReadFailed, since what it could not read may hold a match. The
+/// progress callback is asked before each block and the scan stops with Cancelled when it says no.
+/// Neither the file nor the changes are altered.
 SearchResult FindBytes(const ByteFile& file, FileOffset nFileSize, const ChangeList& changes,
                        const SearchRequest& request, const SearchProgress& progress = {});
 

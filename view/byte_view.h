@@ -91,9 +91,10 @@ class CByteView : public CWnd {
     /// Looks for the pattern from nOffset on, through the bytes as the user sees them (pending
     /// changes included); when Found, nOffset is the match's first byte. A search that runs
     /// long shows its progress and may be cancelled; the view is left alone either way.
-    SearchStatus FindBytes(FileOffset& nOffset, const std::string& strPattern, SearchCase eCase);
-    /// Looks for the pattern from the byte after the caret on; when there is no match, says so.
-    /// True with nOffset at the match when found; false when not found or cancelled.
+    SearchResult FindBytes(FileOffset& nOffset, const std::string& strPattern, SearchCase eCase);
+    /// Looks for the pattern from the byte after the caret on; when there is no match, or the
+    /// file cannot be read, says so. True with nOffset at the match when found; false when not
+    /// found, cancelled or stopped by a read error.
     bool FindAfterCaret(const std::string& strPattern, SearchCase eCase, FileOffset& nOffset);
     /// How the stored Find data pattern compares: text ignores ASCII case, hex bytes are exact.
     SearchCase FindCase() const;

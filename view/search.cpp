@@ -1,16 +1,17 @@
 // Finding bytes, Find next, and overwriting a match.
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "platform/progress.h"
 #include "view/byte_view.h"
 
-SearchStatus CByteView::FindBytes(FileOffset& nOffset, const std::string& strPattern,
+SearchResult CByteView::FindBytes(FileOffset& nOffset, const std::string& strPattern,
                                   SearchCase eCase) {
     if (!m_pChanges)
-        return SearchStatus::NotFound;
+        return {SearchStatus::NotFound};
     CProgressScope progress("Searching...");
     SearchRequest request;
     request.nStart = nOffset;
@@ -23,18 +24,23 @@ SearchStatus CByteView::FindBytes(FileOffset& nOffset, const std::string& strPat
                                             });
     if (result.status == SearchStatus::Found)
         nOffset = result.nOffset;
-    return result.status;
+    return result;
 }
 
 bool CByteView::FindAfterCaret(const std::string& strPattern, SearchCase eCase,
                                FileOffset& nOffset) {
     nOffset = m_nCaret + 1;
-    const SearchStatus status = FindBytes(nOffset, strPattern, eCase);
+    const SearchResult result = FindBytes(nOffset, strPattern, eCase);
     // A cancelled search found nothing, and the user knows why: nothing more to
     // say.
-    if (status == SearchStatus::NotFound)
+    if (result.status == SearchStatus::NotFound)
         AfxMessageBox("Cannot find the string!", MB_OK | MB_ICONWARNING);
-    return status == SearchStatus::Found;
+    // What could not be read may hold a match: "not found" would not be true.
+    if (result.status == SearchStatus::ReadFailed)
+        AfxMessageBox("Cannot read " + m_strPath + ": " + std::strerror(result.nError) +
+                          ". The search stopped there.",
+                      MB_OK | MB_ICONWARNING);
+    return result.status == SearchStatus::Found;
 }
 
 SearchCase CByteView::FindCase() const {

@@ -311,6 +311,18 @@ TEST_F(ModelByteSearchFile, FileShortenedDuringTheScanEndsIt) {
     EXPECT_EQ(result.status, SearchStatus::NotFound) << "found at " << result.nOffset;
 }
 
+// Reading this process's memory where nothing is mapped fails with EIO: a real read error.
+TEST(ModelByteSearchReadError, StopsTheScanAndSaysWhy) {
+    ByteFile file;
+    ASSERT_NE(file.Open("/proc/self/mem"), ByteFile::OpenResult::Failed);
+    const ChangeList changes(file);
+    const Bytes pattern = MarkupBytes("abc");
+    const SearchRequest request{0, pattern.data(), pattern.size(), kExact};
+    const SearchResult result = FindBytes(file, 1 << 20, changes, request);
+    EXPECT_EQ(result.status, SearchStatus::ReadFailed);
+    EXPECT_EQ(result.nError, EIO);
+}
+
 TEST_F(ModelByteSearchFile, PatternLongerThanTheProductionBlock) {
     Bytes bytes = PatternBytes(3 * SEARCH_BLOCK_SIZE, 5, 0);
     ASSERT_NO_FATAL_FAILURE(Open(bytes));
