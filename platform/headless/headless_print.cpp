@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/dc.h"
+#include "platform/headless/headless_text.h"
 
 namespace {
 
@@ -56,29 +57,12 @@ class HeadlessPrinterDC : public CDC {
         while (nLast > 0 && m_page[nLast - 1].empty())
             --nLast;
         for (std::size_t i = 0; i < nLast; ++i)
-            page.push_back(Utf16ToUtf8(m_page[i]));
+            page.push_back(Utf16UnitsToUtf8(m_page[i]));
         m_pPage = nullptr;
         return page;
     }
 
   private:
-    static std::string Utf16ToUtf8(const std::u16string& text) {
-        std::string out;
-        for (const char16_t ch : text) {
-            if (ch < 0x80) {
-                out += static_cast<char>(ch);
-            } else if (ch < 0x800) {
-                out += static_cast<char>(0xC0 | (ch >> 6));
-                out += static_cast<char>(0x80 | (ch & 0x3F));
-            } else {
-                out += static_cast<char>(0xE0 | (ch >> 12));
-                out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (ch & 0x3F));
-            }
-        }
-        return out;
-    }
-
     HeadlessPrinterSetup m_setup;
     std::vector<std::u16string> m_page;
     std::vector<std::u16string>* m_pPage = nullptr;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_text.h"
 
 void HeadlessSurface::Resize(int nCols, int nRows) {
     nCols = std::max(nCols, 0);
@@ -30,22 +31,7 @@ GridCell& HeadlessSurface::At(int col, int row) {
 }
 
 std::string HeadlessSurface::RowText(int row) const {
-    std::string text;
-    for (char16_t ch : RowChars(row, 0, m_nCols)) {
-        // Cells hold single UTF-16 units: the view draws no surrogate pairs.
-        const auto cp = static_cast<unsigned>(ch);
-        if (cp < 0x80) {
-            text += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            text += static_cast<char>(0xC0 | (cp >> 6));
-            text += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (cp >> 12));
-            text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return text;
+    return Utf16UnitsToUtf8(RowChars(row, 0, m_nCols));
 }
 
 std::u16string HeadlessSurface::RowChars(int row, int colFirst, int colLast) const {
