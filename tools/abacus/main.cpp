@@ -2,17 +2,15 @@
 // base and shown in all four.
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QWidget>
 #include <array>
 
 #include "abacus_math.h"
+#include "base_row.h"
 #include "number_text.h"
 
 namespace {
@@ -29,17 +27,7 @@ class AbacusWindow : public QWidget {
         setWindowTitle(QStringLiteral("Hex Calculator"));
         auto* pLayout = new QFormLayout(this);
 
-        auto* pBaseRow = new QWidget(this);
-        auto* pBaseLayout = new QGridLayout(pBaseRow);
-        pBaseLayout->setContentsMargins(0, 0, 0, 0);
-        const char* const names[] = {"&Hex", "&Dec", "&Oct", "&Bin"};
-        for (int i = 0; i < 4; ++i) {
-            auto* pRadio = new QRadioButton(QString::fromLatin1(names[i]), pBaseRow);
-            m_bases.addButton(pRadio, i);
-            pBaseLayout->addWidget(pRadio, 0, i);
-        }
-        m_bases.button(0)->setChecked(true);
-        pLayout->addRow(QStringLiteral("Enter in:"), pBaseRow);
+        pLayout->addRow(QStringLiteral("Enter in:"), m_pBases);
 
         pLayout->addRow(QStringLiteral("&A:"), &m_editA);
         for (const AbacusOp op : kOps)
@@ -57,23 +45,22 @@ class AbacusWindow : public QWidget {
         connect(&m_editA, &QLineEdit::textChanged, this, [this] { Recalculate(); });
         connect(&m_editB, &QLineEdit::textChanged, this, [this] { Recalculate(); });
         connect(&m_ops, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
-        connect(&m_bases, &QButtonGroup::idClicked, this, [this](int nId) { Rebase(nId); });
+        m_pBases->OnChange([this](Base before, Base now) { Rebase(before, now); });
         m_editA.setText(QStringLiteral("0"));
         m_editB.setText(QStringLiteral("0"));
     }
 
   private:
-    Base CurrentBase() const { return kBases[static_cast<std::size_t>(m_nBase)]; }
+    Base CurrentBase() const { return m_pBases->Current(); }
 
     /// Rewrites both inputs in the newly chosen base, so the values stay what they were.
-    void Rebase(int nId) {
-        const auto a = ParseNumber(m_editA.text().toStdString(), CurrentBase());
-        const auto b = ParseNumber(m_editB.text().toStdString(), CurrentBase());
-        m_nBase = nId;
+    void Rebase(Base before, Base now) {
+        const auto a = ParseNumber(m_editA.text().toStdString(), before);
+        const auto b = ParseNumber(m_editB.text().toStdString(), before);
         if (a)
-            m_editA.setText(QString::fromStdString(FormatNumber(*a, CurrentBase())));
+            m_editA.setText(QString::fromStdString(FormatNumber(*a, now)));
         if (b)
-            m_editB.setText(QString::fromStdString(FormatNumber(*b, CurrentBase())));
+            m_editB.setText(QString::fromStdString(FormatNumber(*b, now)));
         Recalculate();
     }
 
@@ -96,13 +83,12 @@ class AbacusWindow : public QWidget {
         }
     }
 
-    QButtonGroup m_bases;
+    BaseRow* m_pBases = new BaseRow(this);
     QLineEdit m_editA;
     QComboBox m_ops;
     QLineEdit m_editB;
     std::array<QLineEdit, 4> m_results;
     QLabel m_message;
-    int m_nBase = 0;
 };
 
 }  // namespace

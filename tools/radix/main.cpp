@@ -2,38 +2,24 @@
 // as its little- and big-endian bytes.
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QWidget>
 #include <array>
 
+#include "base_row.h"
 #include "number_text.h"
 #include "radix_math.h"
 
 namespace {
-
-constexpr std::array<Base, 4> kBases = {Base::Hex, Base::Dec, Base::Oct, Base::Bin};
 
 class RadixWindow : public QWidget {
   public:
     RadixWindow() {
         setWindowTitle(QStringLiteral("Base Convertor"));
         auto* pLayout = new QFormLayout(this);
-        auto* pBaseRow = new QWidget(this);
-        auto* pBaseLayout = new QGridLayout(pBaseRow);
-        pBaseLayout->setContentsMargins(0, 0, 0, 0);
-        const char* const names[] = {"&Hex", "&Dec", "&Oct", "&Bin"};
-        for (int i = 0; i < 4; ++i) {
-            auto* pRadio = new QRadioButton(QString::fromLatin1(names[i]), pBaseRow);
-            m_bases.addButton(pRadio, i);
-            pBaseLayout->addWidget(pRadio, 0, i);
-        }
-        m_bases.button(0)->setChecked(true);
-        pLayout->addRow(QStringLiteral("Enter in:"), pBaseRow);
+        pLayout->addRow(QStringLiteral("Enter in:"), m_pBases);
         pLayout->addRow(QStringLiteral("&Value:"), &m_editValue);
         const char* const formNames[] = {
             "Hex:", "Dec:", "Oct:", "Bin:", "Little-endian:", "Big-endian:"};
@@ -43,18 +29,18 @@ class RadixWindow : public QWidget {
         }
         pLayout->addRow(&m_message);
         connect(&m_editValue, &QLineEdit::textChanged, this, [this] { Convert(); });
-        connect(&m_bases, &QButtonGroup::idClicked, this, [this](int nId) { Rebase(nId); });
+        m_pBases->OnChange([this](Base before, Base now) { Rebase(before, now); });
         m_editValue.setText(QStringLiteral("0"));
     }
 
   private:
-    Base CurrentBase() const { return kBases[static_cast<std::size_t>(m_nBase)]; }
+    Base CurrentBase() const { return m_pBases->Current(); }
 
-    void Rebase(int nId) {
-        const auto value = ParseNumber(m_editValue.text().toStdString(), CurrentBase());
-        m_nBase = nId;
+    /// Rewrites the input in the newly chosen base, so the value stays what it was.
+    void Rebase(Base before, Base now) {
+        const auto value = ParseNumber(m_editValue.text().toStdString(), before);
         if (value)
-            m_editValue.setText(QString::fromStdString(FormatNumber(*value, CurrentBase())));
+            m_editValue.setText(QString::fromStdString(FormatNumber(*value, now)));
         Convert();
     }
 
@@ -70,11 +56,10 @@ class RadixWindow : public QWidget {
             m_forms[i].setText(QString::fromStdString(*texts[i]));
     }
 
-    QButtonGroup m_bases;
+    BaseRow* m_pBases = new BaseRow(this);
     QLineEdit m_editValue;
     std::array<QLineEdit, 6> m_forms;
     QLabel m_message;
-    int m_nBase = 0;
 };
 
 }  // namespace
