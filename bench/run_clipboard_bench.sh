@@ -4,13 +4,9 @@
 # most 3 each). Pass extra Google Benchmark flags as arguments.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/normal"
+source "$(dirname "${BASH_SOURCE[0]}")/bench_build.sh"
 
-if [[ ! -f "$build/build.ninja" ]]; then
-    (cd "$root" && cmake --preset normal)
-fi
-cmake --build "$build" --target octopad_bench_clipboard -j2
+build_bench octopad_bench_clipboard
 
 csv="$(mktemp)"
 trap 'rm -f "$csv"' EXIT

@@ -4,13 +4,9 @@
 # for example --benchmark_filter=Commit.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/normal"
+source "$(dirname "${BASH_SOURCE[0]}")/bench_build.sh"
 
-if [[ ! -f "$build/build.ninja" ]]; then
-    (cd "$root" && cmake --preset normal)
-fi
-cmake --build "$build" --target octopad_bench_model -j2
+build_bench octopad_bench_model
 
 csv="$(mktemp)"
 trap 'rm -f "$csv"' EXIT

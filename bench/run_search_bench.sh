@@ -10,8 +10,7 @@
 # the two agree. SEARCH_BENCH_CLOCK=wall counts wall-clock time instead.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build/normal"
+source "$(dirname "${BASH_SOURCE[0]}")/bench_build.sh"
 
 # ripgrep is a reference only, so it is installed here rather than with the build dependencies.
 if ! command -v rg >/dev/null; then
@@ -22,10 +21,7 @@ if ! command -v rg >/dev/null; then
     $sudo apt-get install -y ripgrep || { $sudo apt-get update && $sudo apt-get install -y ripgrep; }
 fi
 
-if [[ ! -f "$build/build.ninja" ]]; then
-    (cd "$root" && cmake --preset normal)
-fi
-cmake --build "$build" --target octopad_bench_search -j2
+build_bench octopad_bench_search
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
