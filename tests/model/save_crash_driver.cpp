@@ -1,8 +1,8 @@
 // Saves the crash test's edits into a file, or recovers the file, as the program does; the test
 // runs it under a tracer that kills it at one chosen system call.
 //
-//   save_crash_driver save FILE JOURNAL_FOLDER     exit 0 when the save succeeded
-//   save_crash_driver recover FILE JOURNAL_FOLDER  prints one line per journal found
+//   save_crash_driver save SET FILE JOURNAL_FOLDER  saves the edit set SET; exit 0 when it
+//   succeeded save_crash_driver recover FILE JOURNAL_FOLDER   prints one line per journal found
 
 #include <cstdio>
 #include <cstring>
@@ -16,13 +16,13 @@
 
 namespace {
 
-int Save(const std::string& path, const std::string& folder) {
+int Save(const std::string& set, const std::string& path, const std::string& folder) {
     ByteFile file;
     if (file.Open(path) != ByteFile::OpenResult::ReadWrite) {
         return 2;
     }
     ChangeList changes(file);
-    for (const save_crash::Edit& edit : save_crash::Edits()) {
+    for (const save_crash::Edit& edit : save_crash::Edits(set).edits) {
         changes.SetBytes(edit.offset, edit.bytes.data(), edit.bytes.size());
     }
     return SaveWithJournal(changes, folder).ok ? 0 : 3;
@@ -39,14 +39,11 @@ int Recover(const std::string& path, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        return 1;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "save" && argc == 5) {
+        return Save(argv[2], argv[3], argv[4]);
     }
-    const std::string mode = argv[1];
-    if (mode == "save") {
-        return Save(argv[2], argv[3]);
-    }
-    if (mode == "recover") {
+    if (mode == "recover" && argc == 4) {
         return Recover(argv[2], argv[3]);
     }
     return 1;

@@ -51,6 +51,8 @@ int RunProgram(const std::vector<std::string>& args, std::string& output) {
 
 struct KillPoint {
     const char* name;
+    // The edit set saved (see save_crash_edits.h).
+    const char* edits;
     // The system call the driver is killed at, each of its calls in turn.
     const char* syscall;
     // Whether a kill there leaves the save to be finished (true) or undone (false): the journal
@@ -67,9 +69,9 @@ std::string AsanOptions() {
 
 class SaveCrash : public testing::TestWithParam<KillPoint> {
   protected:
-    // Starts the driver in mode under the tracer, killed at the n-th call of syscall; n 0 runs
-    // it untraced.
-    int Driver(const std::string& mode, const std::string& syscall, int n) {
+    // Starts the driver with the arguments after args under the tracer, killed at the n-th
+    // call of syscall; n 0 runs it untraced.
+    int Driver(const std::vector<std::string>& driverArgs, const std::string& syscall, int n) {
         std::vector<std::string> args;
         if (n > 0) {
             args = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + syscall, "-e",
@@ -77,9 +79,8 @@ class SaveCrash : public testing::TestWithParam<KillPoint> {
                     // The leak check of a sanitizer build cannot run under a tracer.
                     "-E", "ASAN_OPTIONS=" + AsanOptions() + ":detect_leaks=0"};
         }
-        for (const std::string& arg : {std::string(SAVE_CRASH_DRIVER), mode, m_file, m_journals}) {
-            args.push_back(arg);
-        }
+        args.push_back(SAVE_CRASH_DRIVER);
+        args.insert(args.end(), driverArgs.begin(), driverArgs.end());
         return RunProgram(args, m_output);
     }
 
@@ -95,14 +96,16 @@ class SaveCrash : public testing::TestWithParam<KillPoint> {
 
 TEST_P(SaveCrash, EveryKillLeavesTheFileWhollyOldOrWhollySaved) {
     const KillPoint& point = GetParam();
-    const std::vector<std::uint8_t> oldBytes = save_crash::OldBytes();
-    const std::vector<std::uint8_t> newBytes = save_crash::NewBytes();
+    const save_crash::EditSet set = save_crash::Edits(point.edits);
+    ASSERT_FALSE(set.edits.empty());
+    const std::vector<std::uint8_t> oldBytes = save_crash::OldBytes(set);
+    const std::vector<std::uint8_t> newBytes = save_crash::NewBytes(set);
     int kills = 0;
     for (int n = 1;; ++n) {
         ASSERT_LT(n, 2000) << "the save never ran to its end";
         ASSERT_TRUE(WriteWholeFile(m_file, oldBytes));
         std::filesystem::remove_all(m_journals);
-        const int status = Driver("save", point.syscall, n);
+        const int status = Driver({"save", point.edits, m_file, m_journals}, point.syscall, n);
         ASSERT_NE(status, -1);
         if (WIFEXITED(status)) {
             // Past the last call: the save ran undisturbed.
@@ -113,7 +116,7 @@ TEST_P(SaveCrash, EveryKillLeavesTheFileWhollyOldOrWhollySaved) {
         }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "call " << n;
         ++kills;
-        ASSERT_EQ(Driver("recover", point.syscall, 0), 0) << "call " << n;
+        ASSERT_EQ(Driver({"recover", m_file, m_journals}, point.syscall, 0), 0) << "call " << n;
         EXPECT_EQ(m_output, point.report) << "call " << n;
         const std::vector<std::uint8_t> recovered = ReadWholeFile(m_file);
         ASSERT_TRUE(recovered == (point.finished ? newBytes : oldBytes))
@@ -128,11 +131,15 @@ TEST_P(SaveCrash, EveryKillLeavesTheFileWhollyOldOrWhollySaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SaveCrash,
-    testing::Values(KillPoint{"JournalWrite", "pwritev", false, "never-started 0\n"},
-                    KillPoint{"JournalSync", "fdatasync", true, "completed 0\n"},
-                    KillPoint{"FolderAndFileSync", "fsync", true, "completed 0\n"},
-                    KillPoint{"InPlaceWriteAndDoneMark", "pwrite64", true, "completed 0\n"},
-                    KillPoint{"JournalRemoval", "unlink", true, ""}),
+    testing::Values(
+        KillPoint{"JournalWrite", "scattered", "pwritev", false, "never-started 0\n"},
+        KillPoint{"JournalSync", "scattered", "fdatasync", true, "completed 0\n"},
+        KillPoint{"FolderAndFileSync", "scattered", "fsync", true, "completed 0\n"},
+        KillPoint{"InPlaceWriteAndDoneMark", "scattered", "pwrite64", true, "completed 0\n"},
+        KillPoint{"JournalRemoval", "scattered", "unlink", true, ""},
+        // Several journal pieces on their way at once, and the file written in stretches.
+        KillPoint{"LongRunJournalWrite", "long", "pwritev", false, "never-started 0\n"},
+        KillPoint{"LongRunInPlaceWrite", "long", "pwrite64", true, "completed 0\n"}),
     [](const testing::TestParamInfo<KillPoint>& row) { return std::string(row.param.name); });
 
 }  // namespace
