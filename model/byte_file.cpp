@@ -14,10 +14,10 @@ namespace {
 static_assert(sizeof(off_t) == 8, "positions past 2 GiB need a 64-bit off_t");
 
 // The last position the system can address; nothing of a file can lie at or beyond it.
+constexpr FileOffset kPositionLimit = static_cast<FileOffset>(std::numeric_limits<off_t>::max());
+
 // How much of a long write goes out before the device is asked to start on it.
 constexpr std::size_t kWriteBehind = 8 * 1024 * 1024;
-
-constexpr FileOffset kPositionLimit = static_cast<FileOffset>(std::numeric_limits<off_t>::max());
 
 // Opening a FIFO for reading would wait for a writer, so never wait at open time; blocking mode
 // is restored once the file is known to be regular.
