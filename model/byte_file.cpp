@@ -9,15 +9,14 @@
 #include <limits>
 #include <utility>
 
+#include "model/write_behind.h"
+
 namespace {
 
 static_assert(sizeof(off_t) == 8, "positions past 2 GiB need a 64-bit off_t");
 
 // The last position the system can address; nothing of a file can lie at or beyond it.
 constexpr FileOffset kPositionLimit = static_cast<FileOffset>(std::numeric_limits<off_t>::max());
-
-// How much of a long write goes out before the device is asked to start on it.
-constexpr std::size_t kWriteBehind = 8 * 1024 * 1024;
 
 // Opening a FIFO for reading would wait for a writer, so never wait at open time; blocking mode
 // is restored once the file is known to be regular.
@@ -180,20 +179,13 @@ bool ByteFile::WriteAt(FileOffset offset, const std::uint8_t* data, std::size_t 
         return Fail(EFBIG);
     }
     std::size_t done = 0;
-    std::size_t started = 0;
+    WriteBehind behind(m_fd, offset);
     while (done < len) {
-        const std::size_t stretch = std::min(len - done, kWriteBehind);
+        const std::size_t stretch = std::min<std::size_t>(len - done, WriteBehind::kStretch);
         const ssize_t n = ::pwrite(m_fd, data + done, stretch, static_cast<off_t>(offset + done));
         if (n > 0) {
             done += static_cast<std::size_t>(n);
-            // A long write starts the device on each stretch while the next is still being
-            // copied, so the sync that follows waits for the last stretch only. A hint: should it
-            // fail, the sync still writes everything.
-            if (len > kWriteBehind && done - started >= kWriteBehind) {
-                ::sync_file_range(m_fd, static_cast<off_t>(offset + started),
-                                  static_cast<off_t>(done - started), SYNC_FILE_RANGE_WRITE);
-                started = done;
-            }
+            behind.WrittenTo(offset + done);
         } else if (n == 0) {
             // A write that moves nothing would loop for ever; treat it as the device failing.
             return Fail(EIO);

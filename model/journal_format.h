@@ -93,9 +93,21 @@ constexpr std::uint64_t kPayloadSeed = 3;
 constexpr std::uint64_t kFooterSeed = 4;
 constexpr std::uint64_t kChainSeed = 5;
 
+// How every journal's name ends.
+constexpr char kSuffix[] = ".journal";
+
 // The first part of every journal name for the file at canonicalPath, so that the journals of
 // one file are found without opening those of others.
 std::string NamePrefix(const std::string& canonicalPath);
+
+// The name of a new journal for the file at canonicalPath, with that device and inode, as a
+// template for mkostemps(): six X before kSuffix, which make two journals never share a name.
+std::string NameTemplate(const std::string& canonicalPath, std::uint64_t device,
+                         std::uint64_t inode);
+
+// Appends the done mark to the journal open as fd, whose footer ends at end; false when it
+// could not be written.
+bool WriteDoneMark(int fd, std::uint64_t end);
 
 // The checksum stored after the header and path.
 std::uint64_t HeaderChecksum(const JournalHeader& header, const std::string& path);

@@ -24,7 +24,6 @@ namespace {
 using namespace journal;
 
 constexpr std::size_t kChunk = 1024 * 1024;
-constexpr char kSuffix[] = ".journal";
 
 // A journal's runs, read block by block. Walk() checks every checksum and count without writing
 // anything; given a target it also writes each run into it.
@@ -88,13 +87,10 @@ class JournalReader {
             const bool ok = block.kind == kPackedBlock    ? Packed(block, position, target, sum)
                             : block.kind == kLongRunBlock ? Long(block, position, target, sum)
                                                           : false;
-            position += block.payloadLength;
-            std::uint64_t stored = 0;
-            if (!ok || ReadAt(m_fd, &stored, sizeof stored, position) != sizeof stored ||
-                stored != sum) {
+            if (!ok) {
                 return false;
             }
-            position += sizeof stored;
+            position += block.payloadLength + sizeof sum;
             chain.UpdateWord(sum);
             ++blocks;
         }
@@ -107,13 +103,15 @@ class JournalReader {
     }
 
     // Appends the done mark after the footer; false when it could not be written.
-    bool MarkDone() const {
-        const std::uint64_t mark = kDoneMark;
-        return ::pwrite(m_fd, &mark, sizeof mark, static_cast<off_t>(m_end)) ==
-               static_cast<ssize_t>(sizeof mark);
-    }
+    bool MarkDone() const { return WriteDoneMark(m_fd, m_end); }
 
   private:
+    // True when the checksum stored at position, after a block's payload, is sum.
+    bool StoredSumIs(std::uint64_t position, std::uint64_t sum) const {
+        std::uint64_t stored = 0;
+        return ReadAt(m_fd, &stored, sizeof stored, position) == sizeof stored && stored == sum;
+    }
+
     // True when a run at offset of length bytes lies where a file can hold it.
     static bool Addressable(std::uint64_t offset, std::uint64_t length) {
         return offset <= static_cast<std::uint64_t>(LLONG_MAX) &&
@@ -121,7 +119,7 @@ class JournalReader {
     }
 
     // Reads a packed payload whole and puts its checksum in sum; its entries are only looked at
-    // (and written into target) once the checksum is known to match.
+    // (and written into target) once the checksum stored after it is known to match.
     bool Packed(const JournalBlock& block, std::uint64_t position, ByteFile* target,
                 std::uint64_t& sum) {
         if (block.payloadLength > kPackedLimit) {
@@ -132,9 +130,7 @@ class JournalReader {
             return false;
         }
         sum = Checksum::Of(m_buffer.data(), m_buffer.size(), kPayloadSeed);
-        std::uint64_t stored = 0;
-        if (ReadAt(m_fd, &stored, sizeof stored, position + m_buffer.size()) != sizeof stored ||
-            stored != sum) {
+        if (!StoredSumIs(position + m_buffer.size(), sum)) {
             return false;
         }
         std::size_t at = 0;
@@ -160,8 +156,9 @@ class JournalReader {
         return at == m_buffer.size();
     }
 
-    // Reads a long run piece by piece, putting its checksum in sum; pieces are written into
-    // target as they come, which is only asked for once a first walk found the journal whole.
+    // Reads a long run piece by piece, putting its checksum in sum and comparing it with the one
+    // stored after it; pieces are written into target as they come, which is only asked for once
+    // a first walk found the journal whole.
     bool Long(const JournalBlock& block, std::uint64_t position, ByteFile* target,
               std::uint64_t& sum) {
         if (!Addressable(block.where, block.payloadLength)) {
@@ -184,7 +181,7 @@ class JournalReader {
         ++m_runs;
         m_bytes += block.payloadLength;
         sum = running.Value();
-        return true;
+        return StoredSumIs(position + block.payloadLength, sum);
     }
 
     int m_fd;
