@@ -71,9 +71,6 @@ class ByteFile {
     // What is known of the open file (see CheckOnDisk()).
     const FileIdentity& KnownOnDisk() const { return m_known; }
 
-    // The path given to Open(); empty when closed.
-    const std::string& Path() const { return m_path; }
-
   private:
     // Records error as the last failure and returns false, so failing paths read as one line.
     bool Fail(int error) const;

@@ -37,7 +37,16 @@ void ChangeList::SetByte(FileOffset offset, std::uint8_t value) {
 }
 
 void ChangeList::SetBytes(FileOffset offset, const std::uint8_t* data, std::size_t len) {
-    const FileOffset count = std::min<FileOffset>(len, kOffsetLimit - offset);
+    Record(offset, data, std::min<FileOffset>(len, kOffsetLimit - offset), nullptr);
+}
+
+void ChangeList::SetRun(FileOffset offset, RunBytes bytes) {
+    bytes.KeepFirst(std::min<FileOffset>(bytes.size(), kOffsetLimit - offset));
+    Record(offset, bytes.data(), bytes.size(), &bytes);
+}
+
+void ChangeList::Record(FileOffset offset, const std::uint8_t* data, FileOffset count,
+                        RunBytes* pTaken) {
     if (count == 0) {
         return;
     }
@@ -52,28 +61,14 @@ void ChangeList::SetBytes(FileOffset offset, const std::uint8_t* data, std::size
         ++last;
     }
     if (first == last) {
-        m_runs.insert(after, {offset, RunBytes(data, count)});
+        m_runs.insert(after,
+                      {offset, pTaken != nullptr ? std::move(*pTaken) : RunBytes(data, count)});
         m_pendingBytes += count;
     } else if (first->start <= offset) {
         ExtendRun(first, last, offset, data, count);
     } else {
         StartRun(first, last, offset, data, count);
     }
-}
-
-void ChangeList::SetRun(FileOffset offset, RunBytes bytes) {
-    bytes.KeepFirst(std::min<FileOffset>(bytes.size(), kOffsetLimit - offset));
-    if (bytes.size() == 0) {
-        return;
-    }
-    const auto after = m_runs.upper_bound(offset);
-    const bool touchesBefore = TouchingFromBefore(after, offset) != after;
-    if (touchesBefore || (after != m_runs.end() && after->start <= offset + bytes.size())) {
-        SetBytes(offset, bytes.data(), bytes.size());
-        return;
-    }
-    m_pendingBytes += bytes.size();
-    m_runs.insert(after, {offset, std::move(bytes)});
 }
 
 void ChangeList::Overlay(std::uint8_t* buffer, FileOffset start, std::size_t length) const {

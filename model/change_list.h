@@ -75,6 +75,10 @@ class ChangeList {
     void DropFrom(FileOffset end);
 
   private:
+    // Records the count bytes at data from offset on, merging them with the runs they touch;
+    // where they touch none, they become a run of their own, taken over from pTaken when given
+    // (which then holds those very bytes).
+    void Record(FileOffset offset, const std::uint8_t* data, FileOffset count, RunBytes* pTaken);
     RunMap::iterator TouchingFromBefore(RunMap::iterator after, FileOffset offset);
     RunMap::const_iterator FirstRunOverlapping(FileOffset offset) const;
     void ExtendRun(RunMap::iterator first, RunMap::iterator last, FileOffset offset,

@@ -37,9 +37,6 @@ class SaveJournal {
     // Removes the journal without marking it; called when the save did not complete.
     void Discard();
 
-    // The folder journals are kept in.
-    const std::string& Folder() const { return m_folder; }
-
     // The errno of the failure of Begin(), 0 before any.
     int LastError() const { return m_lastError; }
 
