@@ -15,7 +15,6 @@
 #include "platform/print.h"
 #include "res/resource.h"
 #include "view/byte_view.h"
-#include "view/view_font.h"
 
 const CmdMapEntry<CViewCommands> CViewCommands::s_commands[] = {
     {ID_EDIT_FIND, ID_EDIT_FIND, &CViewCommands::OnEditFind, nullptr},
@@ -110,12 +109,7 @@ void CViewCommands::OnViewJump() {
     if (dlg.DoModal() != IDOK)
         return;
     view.m_nCaret = std::min(ParseHexOffset(dlg.m_strOffset), view.m_nFileSize - 1);
-    const int nRows = g_cyChar > 0 ? view.m_cyClient / g_cyChar : 0;
-    const FileOffset nShown = static_cast<FileOffset>(view.GetBytesPerRow()) * nRows;
-    // Both bounds count as on screen: the first byte after the last whole row too.
-    if (view.m_nCaret >= view.m_nTop && view.m_nCaret - view.m_nTop <= nShown) {
+    // Scrolls only when the caret is off screen.
+    if (view.IsOnScreen(view.m_nCaret) || !view.EnsureVisible(view.m_nCaret))
         view.UpdateCaret();
-    } else if (!view.EnsureVisible(view.m_nCaret)) {
-        view.UpdateCaret();
-    }
 }

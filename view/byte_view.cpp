@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "model/large_pages.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
+#include "platform/progress.h"
 #include "res/resource.h"
 #include "view/save_recovery.h"
 #include "view/view_font.h"
+
+namespace {
+
+/// Reads of this size let a progress indication follow a long read of shown bytes.
+constexpr std::size_t SHOWN_READ_BLOCK = 1 << 20;
+
+}  // namespace
 
 const CmdMapEntry<CByteView> CByteView::s_commands[] = {
     {ID_FILE_SAVE, ID_FILE_SAVE, &CByteView::OnFileSave, &CByteView::OnUpdateFileSave},
@@ -78,6 +87,25 @@ void CByteView::LoadWindow() {
     std::fill(m_pWindow.begin() + static_cast<std::ptrdiff_t>(nRead), m_pWindow.end(), 0);
     if (m_pChanges)
         m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());
+}
+
+bool CByteView::ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
+                               std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(nCount));
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(nCount));
+    CProgressScope progress(pszWork);
+    for (std::size_t nDone = 0; nDone < bytes.size();) {
+        const std::size_t nBlock = std::min(SHOWN_READ_BLOCK, bytes.size() - nDone);
+        // Bytes that cannot be read stay zero, as the file shows them.
+        m_file.ReadAt(nOffset + nDone, bytes.data() + nDone, nBlock);
+        nDone += nBlock;
+        if (!progress.Step(nDone, bytes.size()))
+            return false;
+    }
+    m_pChanges->Overlay(bytes.data(), nOffset, bytes.size());
+    return true;
 }
 
 std::size_t CByteView::WindowBytesNeeded() const {

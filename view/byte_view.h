@@ -57,6 +57,11 @@ class CByteView : public CWnd {
     bool OpenFile(const std::string& strPath);
     /// Refills the window buffer from the file at m_nTop and lays the pending changes over it.
     void LoadWindow();
+    /// Reads nCount bytes from nOffset as the user sees them (pending changes laid over, bytes
+    /// past the end zero), showing pszWork in a progress indication when it takes long; false
+    /// when the user cancelled.
+    bool ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
+                        std::vector<std::uint8_t>& bytes);
 
     // Layout.
     /// Bytes per row of the current mode; never below 1.
@@ -78,6 +83,9 @@ class CByteView : public CWnd {
     void ScrollLineDown();
     CPoint OffsetPoint(FileOffset nOffset, bool bInText) const;
     CPoint CaretPoint(bool bInText) const { return OffsetPoint(m_nCaret, bInText); }
+    /// True when the byte at nOffset is shown, the first byte below the last whole row counting
+    /// as shown at that row's start.
+    bool IsOnScreen(FileOffset nOffset) const;
     /// Hides the caret when its byte is off screen; else places and shows it and publishes the
     /// caret offset in the message pane.
     void UpdateCaret();
@@ -107,11 +115,6 @@ class CByteView : public CWnd {
     void OnUpdateEditFindNext(CCmdUI* pCmdUI);
 
     // The clipboard.
-    /// Reads nCount bytes from nOffset as the user sees them (pending changes laid over, bytes
-    /// past the end zero), showing pszWork in a progress indication when it takes long; false
-    /// when the user cancelled.
-    bool ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
-                        std::vector<std::uint8_t>& bytes);
     /// Puts nCount bytes from nStart on the clipboard, as text and as exact bytes; refuses more
     /// than MAX_CLIPBOARD_BYTES, saying so. False when nothing was put there.
     bool CopyToClipboard(FileOffset nStart, FileOffset nCount);
@@ -150,12 +153,11 @@ class CByteView : public CWnd {
     void OnTimer(UINT nIDEvent) override;
 
     // Edits, Save and Truncate.
-    /// Records an edit on the undo stack; the redo stack keeps its records.
+    /// Records an edit on the undo stack; the redo stack keeps its records. A block's length is
+    /// that of oldData; its newData may be left empty while the new bytes are the ones shown,
+    /// which are then read back when the edit is undone.
     void PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<std::uint8_t> newData,
                   std::vector<std::uint8_t> oldData);
-    /// Records a block edit from nOffset whose new bytes are the ones now shown there; they are
-    /// read back when the edit is undone.
-    void PushUndoOfShownBlock(FileOffset nOffset, std::vector<std::uint8_t> oldData);
     /// Moves the newest record of source to target and writes its old data into the view.
     void ApplyUndoRecord(UndoStack& source, UndoStack& target, bool bAdvance);
     bool HasPendingChanges() const;

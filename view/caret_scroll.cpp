@@ -118,11 +118,15 @@ CPoint CByteView::OffsetPoint(FileOffset nOffset, bool bInText) const {
     return {(nCol * (cpc + 1) + m_nDigit + OC - 1) * g_cxChar + VIEW_LEFT_MARGIN, y};
 }
 
-void CByteView::UpdateCaret() {
+bool CByteView::IsOnScreen(FileOffset nOffset) const {
     const FileOffset nVisible =
         static_cast<FileOffset>(GetBytesPerRow()) * static_cast<FileOffset>(VisibleRows());
     // The first byte below the last full row still counts as on screen, at that row's start.
-    if (m_nCaret < m_nTop || m_nCaret - m_nTop > nVisible) {
+    return nOffset >= m_nTop && nOffset - m_nTop <= nVisible;
+}
+
+void CByteView::UpdateCaret() {
+    if (!IsOnScreen(m_nCaret)) {
         if (!m_bCaretHidden)
             m_bCaretHidden = HideCaret();
         return;

@@ -6,42 +6,18 @@
 #include <utility>
 
 #include "model/cp1252.h"
-#include "model/large_pages.h"
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
-#include "platform/progress.h"
 #include "view/byte_view.h"
 
 namespace {
-
-/// Reads and writes of this size let a progress indication follow a large copy or paste.
-constexpr std::size_t CLIPBOARD_BLOCK = 1 << 20;
 
 IClipboardService& Clipboard() {
     return AfxGetBackend().GetClipboardService();
 }
 
 }  // namespace
-
-bool CByteView::ReadShownBytes(FileOffset nOffset, FileOffset nCount, const char* pszWork,
-                               std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(nCount));
-    AdviseLargePages(bytes.data(), bytes.capacity());
-    bytes.resize(static_cast<std::size_t>(nCount));
-    CProgressScope progress(pszWork);
-    for (std::size_t nDone = 0; nDone < bytes.size();) {
-        const std::size_t nBlock = std::min(CLIPBOARD_BLOCK, bytes.size() - nDone);
-        // Bytes that cannot be read stay zero, as the file shows them.
-        m_file.ReadAt(nOffset + nDone, bytes.data() + nDone, nBlock);
-        nDone += nBlock;
-        if (!progress.Step(nDone, bytes.size()))
-            return false;
-    }
-    m_pChanges->Overlay(bytes.data(), nOffset, bytes.size());
-    return true;
-}
 
 bool CByteView::CopyToClipboard(FileOffset nStart, FileOffset nCount) {
     if (nCount > MAX_CLIPBOARD_BYTES) {
@@ -110,7 +86,7 @@ void CByteView::PasteBytes(std::vector<std::uint8_t> data) {
         return;
     }
     EnsureVisible(nOffset);
-    PushUndoOfShownBlock(nOffset, std::move(oldData));
+    PushUndo(nOffset, UNDO_BLOCK, {}, std::move(oldData));
     m_pChanges->Overlay(m_pWindow.data(), m_nTop, m_pWindow.size());
     if (m_nFileSize > 0)
         m_nCaret = std::min<FileOffset>(nOffset + n, m_nFileSize - 1);

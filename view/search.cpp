@@ -49,14 +49,10 @@ SearchCase CByteView::FindCase() const {
 
 void CByteView::ShowMatch(FileOffset nOffset) {
     m_nCaret = nOffset;
-    if (EnsureVisible(nOffset))
-        return;
     // Already on screen: the match's row becomes the top row, so the eye finds it
     // at once.
-    ScrollTo(m_nCaret);
-    LoadWindow();
-    Invalidate(false);
-    UpdateCaret();
+    if (!EnsureVisible(nOffset))
+        ShowFrom(nOffset);
 }
 
 void CByteView::ReplaceBytes(FileOffset nOffset, const std::string& strBytes) {
@@ -64,12 +60,11 @@ void CByteView::ReplaceBytes(FileOffset nOffset, const std::string& strBytes) {
     std::vector<std::uint8_t> oldData;
     if (!ReadShownBytes(nOffset, newData.size(), "Replacing...", oldData))
         return;
-    m_pChanges->SetBytes(nOffset, newData.data(), newData.size());
+    WriteBytes(nOffset, newData);
     m_nCaret = std::min<FileOffset>(nOffset + newData.size(), m_nFileSize - 1);
     PushUndo(nOffset, UNDO_BLOCK, std::move(newData), std::move(oldData));
     if (EnsureVisible(m_nCaret))
         return;
-    LoadWindow();
     Invalidate(false);
     UpdateCaret();
 }

@@ -7,17 +7,8 @@ void CByteView::PushUndo(FileOffset nOffset, std::uint16_t nKind, std::vector<st
     UndoRecord record;
     record.m_nOffset = nOffset;
     record.m_nKind = nKind;
-    record.m_nLength = nKind == UNDO_BYTE ? 0 : newData.size();
+    record.m_nLength = nKind == UNDO_BYTE ? 0 : oldData.size();
     record.m_newData = std::move(newData);
-    record.m_oldData = std::move(oldData);
-    m_undo.Push(std::move(record));
-}
-
-void CByteView::PushUndoOfShownBlock(FileOffset nOffset, std::vector<std::uint8_t> oldData) {
-    UndoRecord record;
-    record.m_nOffset = nOffset;
-    record.m_nKind = UNDO_BLOCK;
-    record.m_nLength = oldData.size();
     record.m_oldData = std::move(oldData);
     m_undo.Push(std::move(record));
 }
