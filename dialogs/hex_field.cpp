@@ -1,5 +1,7 @@
 #include "dialogs/hex_field.h"
 
+#include "model/hex_digit.h"
+
 namespace {
 
 bool IsBlank(char c) {
@@ -15,16 +17,6 @@ std::string_view CharacterAt(std::string_view text, std::size_t nAt) {
 }
 
 }  // namespace
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::string HexDigitsOf(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";

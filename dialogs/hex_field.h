@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-/// The value of a hexadecimal digit of either case, or -1 when c is none.
-int HexDigitValue(char c);
-
 /// Two upper-case hexadecimal digits per byte, with no separator ("Ab" gives "4162").
 std::string HexDigitsOf(std::string_view bytes);
 

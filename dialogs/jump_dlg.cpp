@@ -13,6 +13,5 @@ void CJumpDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CJumpDlg::OnShowWindow(bool bShow, UINT nStatus) {
     CDialog::OnShowWindow(bShow, nStatus);
-    if (CDlgItem* pOffset = GetDlgItem(IDC_JUMP_OFFSET))
-        pOffset->SetFocus();
+    SetItemFocus(IDC_JUMP_OFFSET);
 }

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "dialogs/hex_field.h"
+#include "model/hex_digit.h"
 
 FileOffset ParseHexOffset(std::string_view text) {
     // "0x" spells a prefix, not the offset 0 followed by an x.

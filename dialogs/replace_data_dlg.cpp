@@ -13,8 +13,7 @@ void CReplaceDataDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CReplaceDataDlg::OnShowWindow(bool bShow, UINT nStatus) {
     CDialog::OnShowWindow(bShow, nStatus);
-    if (CDlgItem* pFindWhat = GetDlgItem(IDC_FIND_WHAT))
-        pFindWhat->SetFocus();
+    SetItemFocus(IDC_FIND_WHAT);
 }
 
 void CReplaceDataDlg::OnOK() {

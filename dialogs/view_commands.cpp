@@ -1,7 +1,6 @@
 #include "dialogs/view_commands.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "dialogs/copy_bytes_dlg.h"
 #include "dialogs/find_data_dlg.h"
@@ -91,9 +90,7 @@ void CViewCommands::OnEditCopy() {
     // The end of a file of exactly 4 GiB needs a ninth digit, so the field widens with it.
     const int nDigits = nEnd > 0xFFFFFFFFu ? 16 : view.GetOffsetDigits();
     CCopyBytesDlg dlg(&view, nDigits);
-    char szEnd[24];
-    std::snprintf(szEnd, sizeof szEnd, "%0*llX", nDigits, static_cast<unsigned long long>(nEnd));
-    dlg.m_strTo = szEnd;
+    dlg.m_strTo = CByteView::FormatOffset(nEnd, nDigits);
     dlg.m_nCount = bEmpty ? 1 : static_cast<std::int64_t>(nEnd - nStart);
     if (dlg.DoModal() == IDOK)
         view.CopyToClipboard(nStart, dlg.GetByteCount(nStart, view.m_nFileSize));

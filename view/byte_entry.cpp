@@ -1,25 +1,16 @@
 #include "view/byte_entry.h"
 
 #include "model/cp1252.h"
+#include "model/hex_digit.h"
 #include "view/display_mode.h"
 
 namespace {
 
-std::optional<int> HexValue(char32_t ch) {
-    if (ch >= U'0' && ch <= U'9')
-        return static_cast<int>(ch - U'0');
-    if (ch >= U'a' && ch <= U'f')
-        return static_cast<int>(ch - U'a') + 10;
-    if (ch >= U'A' && ch <= U'F')
-        return static_cast<int>(ch - U'A') + 10;
-    return std::nullopt;
-}
-
 std::optional<std::uint8_t> HexEntry(int nDigit, std::uint8_t old, char32_t ch) {
-    const std::optional<int> h = HexValue(ch);
-    if (!h)
+    const int h = HexDigitValue(ch);
+    if (h < 0)
         return old;
-    return static_cast<std::uint8_t>(nDigit == 1 ? (old & 0x0F) | (*h << 4) : (old & 0xF0) | *h);
+    return static_cast<std::uint8_t>(nDigit == 1 ? (old & 0x0F) | (h << 4) : (old & 0xF0) | h);
 }
 
 std::optional<std::uint8_t> BinEntry(int nDigit, std::uint8_t old, char32_t ch) {

@@ -94,6 +94,8 @@ class CByteView : public CWnd {
     bool EnsureVisible(FileOffset nOffset);
     /// The offset as the view writes it: 8 or 16 upper-case hexadecimal digits.
     std::string FormatOffset(FileOffset nOffset) const;
+    /// The offset in nDigits upper-case hexadecimal digits (more when it needs them).
+    static std::string FormatOffset(FileOffset nOffset, int nDigits);
 
     // Search and replace.
     /// Looks for the pattern from nOffset on, through the bytes as the user sees them (pending

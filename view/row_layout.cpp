@@ -46,9 +46,12 @@ int CByteView::GetOffsetDigits() const {
 }
 
 std::string CByteView::FormatOffset(FileOffset nOffset) const {
+    return FormatOffset(nOffset, GetOffsetDigits());
+}
+
+std::string CByteView::FormatOffset(FileOffset nOffset, int nDigits) {
     char text[24];
-    std::snprintf(text, sizeof text, "%0*llX", GetOffsetDigits(),
-                  static_cast<unsigned long long>(nOffset));
+    std::snprintf(text, sizeof text, "%0*llX", nDigits, static_cast<unsigned long long>(nOffset));
     return text;
 }
 
