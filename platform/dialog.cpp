@@ -213,11 +213,8 @@ void CDialog::SetItemChecked(int nID, bool bChecked) {
 }
 
 void CDialog::SetItemLimit(int nID, int nChars) {
-    ItemState* pItem = FindItem(nID);
-    if (pItem == nullptr)
-        return;
-    pItem->nLimit = nChars;
-    m_pPeer->SetLimitText(nID, nChars);
+    if (FindItem(nID) != nullptr)
+        m_pPeer->SetLimitText(nID, nChars);
 }
 
 void CDialog::SetItemFocus(int nID) {

@@ -125,7 +125,6 @@ class CDialog : public CCmdTarget {
     /// [nIDFirst, nIDLast].
     void CheckRadioButton(int nIDFirst, int nIDLast, int nIDCheck);
     bool IsDlgButtonChecked(int nID) const;
-    UINT GetTemplateID() const { return m_nIDTemplate; }
     /// True between the start of DoModal and its return.
     bool IsRunning() const { return m_pTemplate != nullptr; }
 
@@ -152,9 +151,6 @@ class CDialog : public CCmdTarget {
     void DispatchCancel();
     /// The dialog is being shown.
     void DispatchShowWindow();
-    /// True once EndDialog was called in this run.
-    bool IsEnded() const { return m_bEnded; }
-    IDialogPeer* GetPeer() const { return m_pPeer.get(); }
 
   private:
     struct ItemState {
@@ -162,7 +158,6 @@ class CDialog : public CCmdTarget {
         std::string strText;
         bool bEnabled = true;
         bool bChecked = false;
-        int nLimit = 0;
         std::unique_ptr<CDlgItem> pItem;  // what GetDlgItem hands out
     };
 
@@ -217,3 +212,5 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 /// On loading limits the last exchanged edit to nChars typed characters; on saving fails with
 /// "Please enter no more than %1 characters." when value is longer.
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars);
+/// The characters of a UTF-8 text as a field's limit counts them (continuation bytes are not).
+int DlgCharCount(const std::string& str);

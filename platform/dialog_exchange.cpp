@@ -43,16 +43,6 @@ std::optional<std::int64_t> ParseInteger(const std::string& str, std::int64_t nM
     return nValue;
 }
 
-/// The number of characters of a UTF-8 text (continuation bytes are not counted).
-int CharCount(const std::string& str) {
-    int nChars = 0;
-    for (const char c : str) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++nChars;
-    }
-    return nChars;
-}
-
 void FailWith(CDataExchange* pDX, const std::string& strMessage) {
     AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
     pDX->Fail();
@@ -128,11 +118,20 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars) {
         pDX->m_pDlgWnd->SetItemLimit(pDX->m_nIDLastControl, nChars);
         return;
     }
-    if (CharCount(value) <= nChars)
+    if (DlgCharCount(value) <= nChars)
         return;
     std::string strMessage = LoadResString(AFX_IDP_PARSE_STRING_SIZE);
     const std::size_t nAt = strMessage.find("%1");
     if (nAt != std::string::npos)
         strMessage.replace(nAt, 2, std::to_string(nChars));
     FailWith(pDX, strMessage);
+}
+
+int DlgCharCount(const std::string& str) {
+    int nChars = 0;
+    for (const char c : str) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++nChars;
+    }
+    return nChars;
 }

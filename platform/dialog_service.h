@@ -19,8 +19,6 @@ class IDialogPeer {
     /// Makes edit nID refuse typed characters beyond nChars (0: no limit).
     virtual void SetLimitText(int nID, int nChars) = 0;
     virtual void SetFocus(int nID) = 0;
-    /// The id of the control with the keyboard focus, or 0 when none has it.
-    virtual int GetFocusID() const = 0;
     /// Shows the dialog (calling the dialog's DispatchShowWindow as it appears) and runs until
     /// End; returns at once when End came before.
     virtual void RunModal() = 0;

@@ -152,7 +152,6 @@ class HeadlessBackend : public IBackend {
     void ClearShownBoxes() { m_shownBoxes.clear(); }
     /// Every dialog shown: what it showed when it appeared, and its result.
     const std::vector<ShownDialog>& GetShownDialogs() const { return m_dialogs.GetShownDialogs(); }
-    HeadlessDialogService& Dialogs() { return m_dialogs; }
     HeadlessSurface& GetSurface(const CWnd& wnd);
     /// The frame whose window was created last, or null once its window is gone.
     CMDIFrameWnd* GetMainFrame() const { return m_pMainFrame; }

@@ -19,13 +19,6 @@ std::size_t CharLength(char c) {
     return 1;
 }
 
-int CharCount(const std::string& str) {
-    int nChars = 0;
-    for (std::size_t i = 0; i < str.size(); i += CharLength(str[i]))
-        ++nChars;
-    return nChars;
-}
-
 bool IsButton(DlgControlKind eKind) {
     return eKind == DlgControlKind::PushButton || eKind == DlgControlKind::DefPushButton;
 }
@@ -94,7 +87,7 @@ void HeadlessDialog::Type(int nID, const std::string& strText) {
         // The program may have changed the field or its limit while handling the last one.
         pControl = Find(nID);
         if (!pControl->bEnabled ||
-            (pControl->nLimit > 0 && CharCount(pControl->strText) >= pControl->nLimit))
+            (pControl->nLimit > 0 && DlgCharCount(pControl->strText) >= pControl->nLimit))
             return;
         pControl->strText += strText.substr(i, nLength);
         i += nLength;

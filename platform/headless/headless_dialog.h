@@ -73,7 +73,6 @@ class HeadlessDialog : public IDialogPeer {
     void SetChecked(int nID, bool bChecked) override;
     void SetLimitText(int nID, int nChars) override;
     void SetFocus(int nID) override;
-    int GetFocusID() const override { return m_nFocusID; }
     void RunModal() override;
     void End(int nResult) override;
 
@@ -105,9 +104,6 @@ class HeadlessDialogService : public IDialogService {
     /// cancelled. With no script queued a dialog is cancelled at once.
     void QueueDialog(Script script) { m_scripts.push_back(std::move(script)); }
     const std::vector<ShownDialog>& GetShownDialogs() const { return m_shown; }
-    void ClearShownDialogs() { m_shown.clear(); }
-    /// The number of queued scripts no dialog has taken yet.
-    std::size_t PendingScripts() const { return m_scripts.size(); }
 
     // Used by the dialogs.
     Script TakeScript();

@@ -15,11 +15,10 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "platform/afx_ids.h"
 #include "platform/dialog.h"
+#include "platform/qt/qt_app_icon.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/qt_toolbar.h"
 #include "platform/qt/qt_widget_lifetime.h"
 
 namespace {
@@ -53,17 +52,6 @@ class QtLengthValidator : public QValidator {
     int m_nChars;
     qsizetype m_nShown;
 };
-
-/// The application's icon, or the About button's image drawn large when it has none.
-QPixmap AppIconPixmap() {
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull())
-        return icon.pixmap(kIconSize, kIconSize);
-    const QImage image = ToolbarImage(ID_APP_ABOUT);
-    if (image.isNull())
-        return {};
-    return QPixmap::fromImage(image.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio));
-}
 
 /// One running dialog: the window, and the layer's state shown on it.
 class QtDialogPeer : public IDialogPeer {
@@ -110,9 +98,6 @@ class QtDialogPeer : public IDialogPeer {
     void SetFocus(int nID) override {
         if (QWidget* pControl = Control(nID))
             pControl->setFocus(Qt::OtherFocusReason);
-    }
-    int GetFocusID() const override {
-        return m_pWindow != nullptr ? m_pWindow->IdOf(m_pWindow->focusWidget()) : 0;
     }
     void RunModal() override {
         if (!m_bEnded && m_pWindow != nullptr)
@@ -233,7 +218,7 @@ QWidget* QtDialogWindow::CreateControl(const DlgControlDef& def) {
         }
         case DlgControlKind::Icon: {
             auto* pIcon = new QLabel(this);
-            pIcon->setPixmap(AppIconPixmap());
+            pIcon->setPixmap(AppIcon().pixmap(kIconSize, kIconSize));
             pIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return pIcon;
         }

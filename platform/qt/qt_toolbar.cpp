@@ -16,14 +16,7 @@ namespace {
 constexpr int kImageWidth = 16;
 constexpr int kImageHeight = 15;
 
-/// The button image of a command as an icon.
-QIcon IconOf(UINT nCommand) {
-    const QImage image = ToolbarImage(nCommand);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-}  // namespace
-
+/// The toolbar image of a command, transparent where its palette says so; null when it has none.
 QImage ToolbarImage(UINT nCommand) {
     const std::vector<std::string>& rows = LoadToolBarImage(nCommand);
     if (rows.empty())
@@ -41,6 +34,14 @@ QImage ToolbarImage(UINT nCommand) {
     }
     return image;
 }
+
+/// The button image of a command as an icon.
+QIcon IconOf(UINT nCommand) {
+    const QImage image = ToolbarImage(nCommand);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
 
 QtToolBar::QtToolBar(QtMainWindow& window, UINT nID) : QToolBar(&window), m_window(window) {
     setObjectName(QStringLiteral("toolbar"));

@@ -1,16 +1,12 @@
 #pragma once
 // The toolbar: one button per slot of a toolbar resource, brought up to date while idle.
 
-#include <QImage>
 #include <QToolBar>
 
 #include "platform/types.h"
 
 class CCmdTarget;
 class QtMainWindow;
-
-/// The toolbar image of a command, transparent where its palette says so; null when it has none.
-QImage ToolbarImage(UINT nCommand);
 
 class QtToolBar : public QToolBar {
   public:
