@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_child.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "platform/headless/headless_backend.h"
@@ -22,16 +23,6 @@
 namespace {
 
 constexpr std::size_t kBytes = 64u << 20;
-
-class BenchChild : public CMDIChildWnd {
-  public:
-    int OnCreate() override {
-        CMDIChildWnd::OnCreate();
-        m_wndView.Create(this, AFX_IDW_PANE_FIRST);
-        return 0;
-    }
-    CByteView m_wndView;
-};
 
 /// A 64 MiB file of varied bytes without a zero byte, so the clipboard text holds all of them
 /// (the dearest case), written once and read from the page cache.
@@ -80,6 +71,8 @@ struct Program {
     ~Program() {
         pChild->DestroyWindow();
         backend.RunPending();
+        frame.DestroyWindow();
+        DeleteViewFont();
     }
     CByteView& View() { return pChild->m_wndView; }
 };
@@ -94,10 +87,11 @@ void BM_CopyToClipboard64MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
 }
 
+// Into a buffer touched beforehand, so that the reference pays for the read alone.
 void BM_Pread64MiB(benchmark::State& state) {
     const int fd = ::open(File().path.c_str(), O_RDONLY);
+    std::vector<std::uint8_t> buffer(kBytes);
     for (auto _ : state) {
-        std::vector<std::uint8_t> buffer(kBytes);
         if (::pread(fd, buffer.data(), kBytes, 0) != static_cast<ssize_t>(kBytes))
             state.SkipWithError("pread failed");
         benchmark::DoNotOptimize(buffer.data());

@@ -123,35 +123,85 @@ BENCHMARK(BM_ReadAndOverlayWindow)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_CommitMillionChanges(benchmark::State& state) {
+// Opens path with flags as a plain descriptor or stops the benchmark with a message; -1 then.
+int OpenPlain(benchmark::State& state, const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("cannot open the benchmark file");
+    }
+    return fd;
+}
+
+// A value no earlier round wrote, across the repetitions too, so each save has new bytes.
+std::uint8_t NextRound() {
+    static std::uint8_t round = 0;
+    return ++round;
+}
+
+// Times write(list) on the changes record(list) makes to the file at path, recorded untimed.
+template <typename Record, typename Write>
+void TimeWrites(benchmark::State& state, const std::string& path, Record record, Write write) {
     ByteFile file;
-    if (!OpenForWriting(state, file, BenchFiles::Get().ScatterFile())) {
+    if (!OpenForWriting(state, file, path)) {
         return;
     }
-    std::uint8_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ChangeList list(file);
-        RecordScattered(list, ++round);
+        record(list);
         state.ResumeTiming();
-        if (!list.Commit().ok) {
-            state.SkipWithError("commit failed");
+        if (!write(list)) {
+            state.SkipWithError("the write failed");
             return;
         }
     }
 }
 
+void RecordMillion(ChangeList& list) {
+    RecordScattered(list, NextRound());
+}
+
+void RecordBlock(ChangeList& list) {
+    const BenchFiles& files = BenchFiles::Get();
+    list.SetBytes(BenchFiles::kBlockOffset, files.Block().data(), files.Block().size());
+}
+
+bool Commit(ChangeList& list) {
+    return list.Commit().ok;
+}
+
+// A save as the program makes it: the journal written and synced, then the runs, then the sync.
+bool Save(ChangeList& list) {
+    return SaveWithJournal(list, BenchFiles::Get().JournalFolder()).ok;
+}
+
+void BM_CommitMillionChanges(benchmark::State& state) {
+    TimeWrites(state, BenchFiles::Get().ScatterFile(), RecordMillion, Commit);
+}
+
+void BM_SaveMillionChanges(benchmark::State& state) {
+    TimeWrites(state, BenchFiles::Get().ScatterFile(), RecordMillion, Save);
+}
+
+void BM_CommitBlock64MiB(benchmark::State& state) {
+    TimeWrites(state, BenchFiles::Get().BlockFile(), RecordBlock, Commit);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
+}
+
+void BM_SaveBlock64MiB(benchmark::State& state) {
+    TimeWrites(state, BenchFiles::Get().BlockFile(), RecordBlock, Save);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
+}
+
 // The same one-byte positioned writes in ascending order and one sync, with nothing around them.
 void BM_PlainPwriteLoop(benchmark::State& state) {
     const auto& sorted = BenchFiles::Get().SortedOffsets();
-    const int fd = ::open(BenchFiles::Get().ScatterFile().c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = OpenPlain(state, BenchFiles::Get().ScatterFile(), O_RDWR);
     if (fd < 0) {
-        state.SkipWithError("cannot open the benchmark file");
         return;
     }
-    std::uint8_t round = 0;
     for (auto _ : state) {
-        ++round;
+        const std::uint8_t round = NextRound();
         bool ok = true;
         for (std::size_t i = 0; i < sorted.size(); ++i) {
             const auto value = static_cast<std::uint8_t>(i + round);
@@ -165,70 +215,11 @@ void BM_PlainPwriteLoop(benchmark::State& state) {
     ::close(fd);
 }
 
-void BM_CommitBlock64MiB(benchmark::State& state) {
-    const BenchFiles& files = BenchFiles::Get();
-    ByteFile file;
-    if (!OpenForWriting(state, file, files.BlockFile())) {
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        ChangeList list(file);
-        list.SetBytes(BenchFiles::kBlockOffset, files.Block().data(), files.Block().size());
-        state.ResumeTiming();
-        if (!list.Commit().ok) {
-            state.SkipWithError("commit failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
-}
-
-// A save as the program makes it: the journal written and synced, then the runs, then the sync.
-void BM_SaveMillionChanges(benchmark::State& state) {
-    const BenchFiles& files = BenchFiles::Get();
-    ByteFile file;
-    if (!OpenForWriting(state, file, files.ScatterFile())) {
-        return;
-    }
-    std::uint8_t round = 100;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ChangeList list(file);
-        RecordScattered(list, ++round);
-        state.ResumeTiming();
-        if (!SaveWithJournal(list, files.JournalFolder()).ok) {
-            state.SkipWithError("save failed");
-            return;
-        }
-    }
-}
-
-void BM_SaveBlock64MiB(benchmark::State& state) {
-    const BenchFiles& files = BenchFiles::Get();
-    ByteFile file;
-    if (!OpenForWriting(state, file, files.BlockFile())) {
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        ChangeList list(file);
-        list.SetBytes(BenchFiles::kBlockOffset, files.Block().data(), files.Block().size());
-        state.ResumeTiming();
-        if (!SaveWithJournal(list, files.JournalFolder()).ok) {
-            state.SkipWithError("save failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BenchFiles::kBlockSize));
-}
-
 // The same 64 MiB written from memory at the same place with one positioned write and a sync.
 void BM_PwriteBlock64MiB(benchmark::State& state) {
     const BenchFiles& files = BenchFiles::Get();
-    const int fd = ::open(files.BlockFile().c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = OpenPlain(state, files.BlockFile(), O_RDWR);
     if (fd < 0) {
-        state.SkipWithError("cannot open the benchmark file");
         return;
     }
     for (auto _ : state) {
@@ -247,9 +238,8 @@ void BM_PwriteBlock64MiB(benchmark::State& state) {
 // path it now has, and the path's own identity to compare with.
 void BM_IdentityCheck(benchmark::State& state) {
     const BenchFiles& files = BenchFiles::Get();
-    const int fd = ::open(files.ScatterFile().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenPlain(state, files.ScatterFile(), O_RDONLY);
     if (fd < 0) {
-        state.SkipWithError("cannot open the benchmark file");
         return;
     }
     for (auto _ : state) {
@@ -275,11 +265,11 @@ void SaveSettings(benchmark::internal::Benchmark* bench) {
         benchmark::kMillisecond);
 }
 
+// The plain writes go first: a journalled save hands the removal of its journal to a thread of
+// its own, and the blocks that frees must not be given back while a plain write is timed.
+BENCHMARK(BM_PlainPwriteLoop)->Apply(SaveSettings);
 BENCHMARK(BM_CommitMillionChanges)->Apply(SaveSettings);
 BENCHMARK(BM_SaveMillionChanges)->Apply(SaveSettings);
-BENCHMARK(BM_PlainPwriteLoop)->Apply(SaveSettings);
-// The plain write goes first: a journalled save hands the removal of its journal to a thread of
-// its own, and the blocks that frees must not be given back while the plain write is timed.
 BENCHMARK(BM_PwriteBlock64MiB)->Apply(SaveSettings);
 BENCHMARK(BM_CommitBlock64MiB)->Apply(SaveSettings);
 BENCHMARK(BM_SaveBlock64MiB)->Apply(SaveSettings);

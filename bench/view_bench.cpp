@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_child.h"
 #include "platform/app.h"
 #include "platform/frame.h"
 #include "platform/headless/headless_backend.h"
@@ -19,16 +20,6 @@
 #include "view/view_font.h"
 
 namespace {
-
-class BenchChild : public CMDIChildWnd {
-  public:
-    int OnCreate() override {
-        CMDIChildWnd::OnCreate();
-        m_wndView.Create(this, AFX_IDW_PANE_FIRST);
-        return 0;
-    }
-    CByteView m_wndView;
-};
 
 struct BenchFilesOfView {
     std::filesystem::path dir;
