@@ -21,6 +21,13 @@ bool AppHost::Start(const std::vector<std::string>& args) {
     return m_app.InitInstance();
 }
 
+void AppHost::TypeAt(CByteView& view, FileOffset nOffset, char32_t ch) {
+    view.m_nCaret = nOffset;
+    view.m_bInTextColumn = true;
+    view.EnsureVisible(nOffset);
+    m_backend.SendChar(ch);
+}
+
 void AppHost::Idle() {
     m_backend.RunPending();
     m_backend.PaintAll();

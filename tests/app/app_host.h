@@ -21,6 +21,8 @@ class AppHost {
     CMainFrame& MainFrame() { return *m_app.GetMainFrame(); }
     CChildFrame* ActiveChild() { return static_cast<CChildFrame*>(MainFrame().MDIGetActive()); }
     std::string Pane(int nIndex) { return MainFrame().m_wndStatusBar.GetPaneText(nIndex); }
+    /// Types ch into view's character column at nOffset, as a person would after clicking there.
+    void TypeAt(CByteView& view, FileOffset nOffset, char32_t ch);
 
     HeadlessBackend m_backend;
     CEditorApp m_app{m_backend};

@@ -84,12 +84,7 @@ class FileOnDiskTest : public testing::Test {
     CByteView& View() { return m_pFrame->m_wndView; }
     HeadlessBackend& Backend() { return m_host.m_backend; }
 
-    void TypeAt(FileOffset nOffset, char32_t ch) {
-        View().m_nCaret = nOffset;
-        View().m_bInTextColumn = true;
-        View().EnsureVisible(nOffset);
-        Backend().SendChar(ch);
-    }
+    void TypeAt(FileOffset nOffset, char32_t ch) { m_host.TypeAt(View(), nOffset, ch); }
 
     bool DoOutside(Outside outside) {
         switch (outside) {

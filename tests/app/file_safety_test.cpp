@@ -33,12 +33,8 @@ class FileSafety : public testing::Test {
         EXPECT_TRUE(host.Start({m_path}));
         CByteView& view = host.ActiveChild()->m_wndView;
         host.m_backend.ResizeView(view, 800, 320);
-        for (const FileOffset offset : offsets) {
-            view.m_nCaret = offset;
-            view.m_bInTextColumn = true;
-            view.EnsureVisible(offset);
-            host.m_backend.SendChar(ch);
-        }
+        for (const FileOffset offset : offsets)
+            host.TypeAt(view, offset, ch);
         return view;
     }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/app_host.h"
+#include "app_host.h"
 #include "platform/headless/headless_dialog.h"
 #include "temp_dir.h"
 

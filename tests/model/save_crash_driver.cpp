@@ -1,8 +1,8 @@
 // Saves the crash test's edits into a file, or recovers the file, as the program does; the test
 // runs it under a tracer that kills it at one chosen system call.
 //
-//   save_crash_driver save SET FILE JOURNAL_FOLDER  saves the edit set SET; exit 0 when it
-//   succeeded save_crash_driver recover FILE JOURNAL_FOLDER   prints one line per journal found
+//   save_crash_driver save SET FILE JOURNAL_FOLDER  saves edit set SET; exit 0 when it succeeded
+//   save_crash_driver recover FILE JOURNAL_FOLDER   prints one line per journal found
 
 #include <cstdio>
 #include <cstring>
