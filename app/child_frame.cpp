@@ -58,7 +58,7 @@ void CChildFrame::OnClose() {
     CMDIChildWnd::OnClose();  // destroys this frame
     // The caption shows the active file; with none left it names the program alone.
     if (pMainFrame != nullptr && pMainFrame->MDIGetActive() == nullptr)
-        pMainFrame->SetWindowText("Octopad");
+        pMainFrame->ShowFileInCaption("");
 }
 
 void CChildFrame::OnSetFocus() {
@@ -75,7 +75,7 @@ void CChildFrame::OnMDIActivate(bool bActivate, CMDIChildWnd* pActivate,
     ShowFileSize();
     // The caption follows the active file; a frame still opening has no file to show yet.
     if (m_wndView.m_file.IsOpen())
-        GetEditorApp()->GetMainFrame()->SetWindowText("Octopad - " + m_wndView.m_strPath);
+        GetEditorApp()->GetMainFrame()->ShowFileInCaption(m_wndView.m_strPath);
     // Whatever happened to the file while another frame was in front is told now.
     m_wndView.CheckFileOnDisk();
 }

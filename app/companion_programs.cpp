@@ -8,6 +8,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "app/write_signals.h"
+
 extern char** environ;
 
 namespace {
@@ -35,10 +37,7 @@ void StartCompanionProgram(const std::string& strFileName) {
         // The signals the program ignores for itself would stay ignored across the start, and
         // a program that expects to end on a closed pipe would then run on; it gets defaults.
         posix_spawnattr_t attr;
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        sigaddset(&defaults, SIGXFSZ);
+        const sigset_t defaults = WriteSignals();
         posix_spawnattr_init(&attr);
         posix_spawnattr_setsigdefault(&attr, &defaults);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);

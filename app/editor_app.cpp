@@ -96,5 +96,5 @@ CChildFrame* CEditorApp::OpenInNewChild(const std::string& strPath) {
 void CEditorApp::FinishOpening(CChildFrame& frame, const std::string& strPath) {
     frame.SetTitle(strPath);
     frame.SetWindowText(strPath);
-    m_pMainFrame->SetWindowText("Octopad - " + strPath);
+    m_pMainFrame->ShowFileInCaption(strPath);
 }

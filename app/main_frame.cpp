@@ -5,6 +5,7 @@
 #include "app/editor_app.h"
 #include "app/placement_settings.h"
 #include "platform/app.h"
+#include "platform/resources.h"
 #include "res/resource.h"
 
 namespace {
@@ -89,4 +90,9 @@ void CMainFrame::OnToolsHexCalc() {
 
 void CMainFrame::OnToolsBaseConv() {
     StartCompanionProgram("radix.dat");
+}
+
+void CMainFrame::ShowFileInCaption(const std::string& strPath) {
+    const std::string strTitle = LoadResString(AFX_IDS_APP_TITLE);
+    SetWindowText(strPath.empty() ? strTitle : strTitle + " - " + strPath);
 }

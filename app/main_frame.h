@@ -14,6 +14,9 @@ class CMainFrame : public CMDIFrameWnd {
     void OnDropFiles(const std::vector<std::string>& paths) override;
     bool OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, bool bQueryOnly) override;
 
+    /// Names the program in the caption, and after it the file at strPath unless that is empty.
+    void ShowFileInCaption(const std::string& strPath);
+
     void OnToolsHexCalc();
     void OnToolsBaseConv();
 
