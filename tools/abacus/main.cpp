@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::array<Base, 4> kBases = {Base::Hex, Base::Dec, Base::Oct, Base::Bin};
 constexpr std::array<AbacusOp, 12> kOps = {
     AbacusOp::Add,       AbacusOp::Subtract,   AbacusOp::Multiply, AbacusOp::Divide,
     AbacusOp::Remainder, AbacusOp::And,        AbacusOp::Or,       AbacusOp::Xor,
@@ -55,12 +54,8 @@ class AbacusWindow : public QWidget {
 
     /// Rewrites both inputs in the newly chosen base, so the values stay what they were.
     void Rebase(Base before, Base now) {
-        const auto a = ParseNumber(m_editA.text().toStdString(), before);
-        const auto b = ParseNumber(m_editB.text().toStdString(), before);
-        if (a)
-            m_editA.setText(QString::fromStdString(FormatNumber(*a, now)));
-        if (b)
-            m_editB.setText(QString::fromStdString(FormatNumber(*b, now)));
+        RewriteInBase(m_editA, before, now);
+        RewriteInBase(m_editB, before, now);
         Recalculate();
     }
 
@@ -78,8 +73,8 @@ class AbacusWindow : public QWidget {
         else
             m_message.clear();
         for (std::size_t i = 0; i < 4; ++i) {
-            m_results[i].setText(result ? QString::fromStdString(FormatNumber(*result, kBases[i]))
-                                        : QString());
+            m_results[i].setText(
+                result ? QString::fromStdString(FormatNumber(*result, ALL_BASES[i])) : QString());
         }
     }
 

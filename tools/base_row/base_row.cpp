@@ -1,13 +1,13 @@
 #include "base_row.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<Base, 4> kBases = {Base::Hex, Base::Dec, Base::Oct, Base::Bin};
 constexpr std::array<const char*, 4> kNames = {"&Hex", "&Dec", "&Oct", "&Bin"};
 
 }  // namespace
@@ -30,8 +30,13 @@ BaseRow::BaseRow(QWidget* pParent) : QWidget(pParent) {
     });
 }
 
+void RewriteInBase(QLineEdit& edit, Base before, Base now) {
+    if (const auto value = ParseNumber(edit.text().toStdString(), before))
+        edit.setText(QString::fromStdString(FormatNumber(*value, now)));
+}
+
 Base BaseRow::Current() const {
-    return kBases[static_cast<std::size_t>(m_nChosen)];
+    return ALL_BASES[static_cast<std::size_t>(m_nChosen)];
 }
 
 void BaseRow::OnChange(std::function<void(Base before, Base now)> onChange) {

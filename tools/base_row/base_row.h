@@ -8,6 +8,11 @@
 
 #include "number_text.h"
 
+class QLineEdit;
+
+/// Rewrites the value edit holds in base before in base now; text that is no value stays.
+void RewriteInBase(QLineEdit& edit, Base before, Base now);
+
 class BaseRow : public QWidget {
   public:
     explicit BaseRow(QWidget* pParent);

@@ -1,12 +1,16 @@
 #pragma once
 // 64-bit values as text in the four bases the companion programs show.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 enum class Base { Hex = 16, Dec = 10, Oct = 8, Bin = 2 };
+
+/// The four bases, in the order the programs show them.
+constexpr std::array<Base, 4> ALL_BASES = {Base::Hex, Base::Dec, Base::Oct, Base::Bin};
 
 /// Reads an unsigned value written in base: its digits (either case for hexadecimal), blanks
 /// and underscores between them ignored. Nothing when the text has no digit, holds a character

@@ -38,9 +38,7 @@ class RadixWindow : public QWidget {
 
     /// Rewrites the input in the newly chosen base, so the value stays what it was.
     void Rebase(Base before, Base now) {
-        const auto value = ParseNumber(m_editValue.text().toStdString(), before);
-        if (value)
-            m_editValue.setText(QString::fromStdString(FormatNumber(*value, now)));
+        RewriteInBase(m_editValue, before, now);
         Convert();
     }
 
