@@ -60,8 +60,7 @@ bool CByteView::OpenFile(const std::string& strPath) {
             return false;
     }
     m_pChanges = std::make_unique<ChangeList>(m_file);
-    m_toldDisk.reset();
-    WatchFile();
+    m_disk.Start();
     m_nFileSize = m_file.Size();
     m_pWindow.assign(WindowBytesNeeded(), 0);
     LoadWindow();
@@ -127,7 +126,7 @@ void CByteView::FitWindowToView() {
 }
 
 void CByteView::OnDestroy() {
-    m_pFileWatch.reset();
+    m_disk.Stop();
     m_pWindow = {};
     m_pChanges.reset();
     m_strPath.clear();

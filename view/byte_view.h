@@ -17,11 +17,10 @@
 #include "model/byte_file.h"
 #include "model/byte_search.h"
 #include "model/change_list.h"
-#include "model/file_identity.h"
 #include "model/file_offset.h"
 #include "model/undo_stack.h"
-#include "platform/file_watch.h"
 #include "platform/wnd.h"
+#include "view/disk_watch.h"
 #include "view/display_mode.h"
 #include "view/selection.h"
 
@@ -225,27 +224,14 @@ class CByteView : public CWnd {
     void WriteBytes(FileOffset nOffset, const std::vector<std::uint8_t>& bytes);
     void FollowFileSize();
 
-    // The file on disk (disk_check.cpp).
-    /// Watches the open file's path for changes made by other programs.
-    void WatchFile();
-    /// Tells of a change once; returns the file as it is after the person's choice.
-    DiskCheck TellDiskChangeOnce();
-    void TellDiskChange(const DiskCheck& check);
-    void TellShorter(FileOffset nWas, FileOffset nNow);
-    void TellReplaced(FileOffset nNewSize);
+    // The file on disk.
+    friend class CDiskWatch;
     /// Takes the file as it is on disk now: its length, its bytes, the changes that fit.
     void ReloadFromDisk();
-    /// False, after saying why, when the file was deleted or replaced since it was opened.
-    bool MayWriteToDisk(const char* szAction);
-    /// MayWriteToDisk, and when the changes would lengthen a file another program shortened,
-    /// the person's yes to exactly that.
-    bool MaySaveToDisk();
     /// Knows the file anew after the program's own writes, following its length.
     void AfterOwnWrite();
 
-    std::unique_ptr<IFileWatch> m_pFileWatch;
-    std::optional<DiskCheck> m_toldDisk;  // the change the person was last told of
-    bool m_bCheckingDisk = false;
+    CDiskWatch m_disk{*this};
     /// Moves the caret and the end of a drag to the byte under the point.
     void DragTo(CPoint point);
     /// Invalidates the rows from lo's to hi's that are shown.

@@ -19,7 +19,7 @@ bool CByteView::HasPendingChanges() const {
 }
 
 bool CByteView::SaveChanges() {
-    if (!MaySaveToDisk())
+    if (!m_disk.MaySave())
         return false;
     const std::string strJournalFolder = DefaultJournalFolder();
     const JournaledSaveResult result = SaveWithJournal(*m_pChanges, strJournalFolder);
@@ -65,7 +65,7 @@ void CByteView::OnUpdateEditTruncate(CCmdUI* pCmdUI) {
 
 void CByteView::OnEditTruncate() {
     // The person is asked about the file as it is, so a change made elsewhere is told first.
-    if (!MayWriteToDisk("truncate the file"))
+    if (!m_disk.MayWrite("truncate the file"))
         return;
     // Truncate only ever shortens: an empty file has nothing after its caret.
     if (m_nFileSize == 0)
@@ -91,6 +91,26 @@ void CByteView::OnEditTruncate() {
         AfxMessageBox("Cannot truncate the file: " + SystemError(m_file.LastError()),
                       MB_OK | MB_ICONWARNING);
     }
+}
+
+void CByteView::CheckFileOnDisk() {
+    m_disk.Check();
+}
+
+void CByteView::ReloadFromDisk() {
+    m_file.RememberOnDisk();
+    m_disk.Forget();
+    m_nFileSize = m_file.KnownOnDisk().size;
+    FollowFileSize();
+}
+
+void CByteView::AfterOwnWrite() {
+    m_file.RememberOnDisk();
+    m_disk.Forget();
+    if (m_file.KnownOnDisk().size == m_nFileSize)
+        return;
+    m_nFileSize = m_file.KnownOnDisk().size;
+    FollowFileSize();
 }
 
 // Brings the view in step with a new length of the file: nothing pending or undoable lies past

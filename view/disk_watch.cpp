@@ -1,5 +1,4 @@
-// The view and the file as it is on disk: noticing what another program did to it, telling the
-// person once, and never writing where they did not choose to.
+#include "view/disk_watch.h"
 
 #include <cstring>
 #include <string>
@@ -20,57 +19,60 @@ FileOffset SizeNow(const DiskCheck& check) {
 
 }  // namespace
 
-void CByteView::WatchFile() {
-    m_pFileWatch = AfxGetBackend().GetFileWatchService().Watch(m_strPath, [this] {
+void CDiskWatch::Start() {
+    m_told.reset();
+    m_pWatch = AfxGetBackend().GetFileWatchService().Watch(m_view.m_strPath, [this] {
         // A report can come while a box or an indication is up; the next activation, Save or
         // Truncate looks again.
         if (!AfxGetBackend().IsModalActive())
-            CheckFileOnDisk();
+            Check();
     });
 }
 
-void CByteView::CheckFileOnDisk() {
-    if (!m_file.IsOpen() || m_bCheckingDisk)
+void CDiskWatch::Check() {
+    if (!m_view.m_file.IsOpen() || m_bChecking)
         return;
-    m_bCheckingDisk = true;
-    TellDiskChangeOnce();
-    m_bCheckingDisk = false;
+    m_bChecking = true;
+    TellOnce();
+    m_bChecking = false;
 }
 
-DiskCheck CByteView::TellDiskChangeOnce() {
-    DiskCheck check = m_file.CheckOnDisk();
+DiskCheck CDiskWatch::TellOnce() {
+    DiskCheck check = m_view.m_file.CheckOnDisk();
     if (check.change == DiskChange::None) {
-        m_toldDisk.reset();
+        m_told.reset();
         return check;
     }
-    if (m_toldDisk && *m_toldDisk == check)
+    if (m_told && *m_told == check)
         return check;
-    m_toldDisk = check;
-    TellDiskChange(check);
-    return m_file.CheckOnDisk();
+    m_told = check;
+    Tell(check);
+    return m_view.m_file.CheckOnDisk();
 }
 
-void CByteView::TellDiskChange(const DiskCheck& check) {
+void CDiskWatch::Tell(const DiskCheck& check) {
+    const std::string& strPath = m_view.m_strPath;
     const FileOffset nNow = SizeNow(check);
-    const FileOffset nWas = m_file.KnownOnDisk().size;
+    const FileOffset nWas = m_view.m_file.KnownOnDisk().size;
     switch (check.change) {
         case DiskChange::Shorter:
             TellShorter(nWas, nNow);
             return;
         case DiskChange::Longer:
-            AfxMessageBox(m_strPath + " was lengthened by another program, from " + Bytes(nWas) +
+            AfxMessageBox(strPath + " was lengthened by another program, from " + Bytes(nWas) +
                               " to " + Bytes(nNow) + ". It is shown as it is now.",
                           MB_OK | MB_ICONWARNING);
-            ReloadFromDisk();
+            m_view.ReloadFromDisk();
             return;
         case DiskChange::Modified:
-            AfxMessageBox(m_strPath + " was changed by another program. It is shown as it is now" +
-                              (HasPendingChanges() ? ", with your changes still pending." : "."),
-                          MB_OK | MB_ICONWARNING);
-            ReloadFromDisk();
+            AfxMessageBox(
+                strPath + " was changed by another program. It is shown as it is now" +
+                    (m_view.HasPendingChanges() ? ", with your changes still pending." : "."),
+                MB_OK | MB_ICONWARNING);
+            m_view.ReloadFromDisk();
             return;
         case DiskChange::Deleted:
-            AfxMessageBox(m_strPath +
+            AfxMessageBox(strPath +
                               " was deleted by another program. Its bytes stay shown here, but "
                               "nothing can be saved into it.",
                           MB_OK | MB_ICONWARNING);
@@ -83,13 +85,13 @@ void CByteView::TellDiskChange(const DiskCheck& check) {
     }
 }
 
-void CByteView::TellShorter(FileOffset nWas, FileOffset nNow) {
-    const std::string strWhat = m_strPath + " was shortened by another program, from " +
+void CDiskWatch::TellShorter(FileOffset nWas, FileOffset nNow) {
+    const std::string strWhat = m_view.m_strPath + " was shortened by another program, from " +
                                 Bytes(nWas) + " to " + Bytes(nNow) + ".";
-    const FileOffset nPast = m_pChanges->PendingBytesFrom(nNow);
+    const FileOffset nPast = m_view.m_pChanges->PendingBytesFrom(nNow);
     if (nPast == 0) {
         AfxMessageBox(strWhat + " It is shown as it is now.", MB_OK | MB_ICONWARNING);
-        ReloadFromDisk();
+        m_view.ReloadFromDisk();
         return;
     }
     const std::string strAsk =
@@ -97,14 +99,15 @@ void CByteView::TellShorter(FileOffset nWas, FileOffset nNow) {
         " you changed lie past its new end and will be dropped.\n\nNo keeps it shown as it was; "
         "Save will then ask before it lengthens the file again.";
     if (AfxMessageBox(strAsk, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        ReloadFromDisk();
+        m_view.ReloadFromDisk();
 }
 
-void CByteView::TellReplaced(FileOffset nNewSize) {
-    std::string strAsk = m_strPath + " was replaced by another file.\n\nShow the new file here?";
-    if (HasPendingChanges()) {
+void CDiskWatch::TellReplaced(FileOffset nNewSize) {
+    const std::string& strPath = m_view.m_strPath;
+    std::string strAsk = strPath + " was replaced by another file.\n\nShow the new file here?";
+    if (m_view.HasPendingChanges()) {
         strAsk += " Your changes inside its " + Bytes(nNewSize) + " are laid over it";
-        const FileOffset nPast = m_pChanges->PendingBytesFrom(nNewSize);
+        const FileOffset nPast = m_view.m_pChanges->PendingBytesFrom(nNewSize);
         if (nPast > 0)
             strAsk += "; " + Bytes(nPast) + " past its end are dropped";
         strAsk += ".";
@@ -113,29 +116,22 @@ void CByteView::TellReplaced(FileOffset nNewSize) {
     if (AfxMessageBox(strAsk, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     ByteFile fresh;
-    const ByteFile::OpenResult result = fresh.Open(m_strPath);
+    const ByteFile::OpenResult result = fresh.Open(strPath);
     if (result == ByteFile::OpenResult::Failed) {
-        AfxMessageBox("Cannot open the new " + m_strPath + ": " + std::strerror(fresh.LastError()) +
+        AfxMessageBox("Cannot open the new " + strPath + ": " + std::strerror(fresh.LastError()) +
                           ". The old file stays shown.",
                       MB_OK | MB_ICONWARNING);
         return;
     }
-    // The pending changes are bound to m_file, which takes the new descriptor in place.
-    m_file = std::move(fresh);
-    m_bReadOnly = result == ByteFile::OpenResult::ReadOnly;
-    ReloadFromDisk();
+    // The pending changes are bound to the view's file, which takes the new descriptor in place.
+    m_view.m_file = std::move(fresh);
+    m_view.m_bReadOnly = result == ByteFile::OpenResult::ReadOnly;
+    m_view.ReloadFromDisk();
 }
 
-void CByteView::ReloadFromDisk() {
-    m_file.RememberOnDisk();
-    m_toldDisk.reset();
-    m_nFileSize = m_file.KnownOnDisk().size;
-    FollowFileSize();
-}
-
-bool CByteView::MayWriteToDisk(const char* szAction) {
-    const DiskCheck check = TellDiskChangeOnce();
-    const std::string strCannot = std::string("Cannot ") + szAction + ": " + m_strPath;
+bool CDiskWatch::MayWrite(const char* szAction) {
+    const DiskCheck check = TellOnce();
+    const std::string strCannot = std::string("Cannot ") + szAction + ": " + m_view.m_strPath;
     switch (check.change) {
         case DiskChange::Deleted:
             AfxMessageBox(strCannot +
@@ -154,27 +150,18 @@ bool CByteView::MayWriteToDisk(const char* szAction) {
     }
 }
 
-bool CByteView::MaySaveToDisk() {
-    if (!MayWriteToDisk("save changes"))
+bool CDiskWatch::MaySave() {
+    if (!MayWrite("save changes"))
         return false;
     // Edits never change the length, so changes past the end mean someone else cut the file.
-    const FileOffset nOnDisk = m_file.Size();
-    const FileOffset nEnd = m_pChanges->PendingEnd();
+    const FileOffset nOnDisk = m_view.m_file.Size();
+    const FileOffset nEnd = m_view.m_pChanges->PendingEnd();
     if (nEnd <= nOnDisk)
         return true;
     const std::string strAsk =
-        m_strPath + " is " + Bytes(nOnDisk) +
+        m_view.m_strPath + " is " + Bytes(nOnDisk) +
         " long on disk now; another program shortened it. Saving your changes would lengthen it "
         "to " +
         Bytes(nEnd) + ", with zeros where nothing of yours lies.\n\nLengthen it?";
     return AfxMessageBox(strAsk, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-void CByteView::AfterOwnWrite() {
-    m_file.RememberOnDisk();
-    m_toldDisk.reset();
-    if (m_file.KnownOnDisk().size == m_nFileSize)
-        return;
-    m_nFileSize = m_file.KnownOnDisk().size;
-    FollowFileSize();
 }
