@@ -113,11 +113,15 @@ void HeadlessBackend::RunPending() {
     }
 }
 
+bool HeadlessBackend::IsLive(const CWnd* pWnd) const {
+    return std::find(m_windows.begin(), m_windows.end(), pWnd) != m_windows.end();
+}
+
 void HeadlessBackend::PaintAll() {
     // A paint may destroy windows or create new ones; only those still alive are painted.
     const std::vector<CWnd*> windows = m_windows;
     for (CWnd* pWnd : windows) {
-        if (std::find(m_windows.begin(), m_windows.end(), pWnd) == m_windows.end())
+        if (!IsLive(pWnd))
             continue;
         const CRect rcInvalid = pWnd->GetInvalidRect();
         if (!rcInvalid.IsRectEmpty())
@@ -164,13 +168,12 @@ void HeadlessBackend::FireTimers() {
     const std::vector<CWnd*> windows = m_windows;
     for (CWnd* pWnd : windows) {
         // A handler may kill timers or destroy windows; each is looked up again before it fires.
-        if (std::find(m_windows.begin(), m_windows.end(), pWnd) == m_windows.end())
+        if (!IsLive(pWnd))
             continue;
         const std::map<UINT, UINT> timers = pWnd->GetTimers();
         for (const auto& timer : timers) {
             const UINT nID = timer.first;
-            if (std::find(m_windows.begin(), m_windows.end(), pWnd) != m_windows.end() &&
-                pWnd->GetTimers().contains(nID))
+            if (IsLive(pWnd) && pWnd->GetTimers().contains(nID))
                 pWnd->OnTimer(nID);
         }
     }

@@ -177,6 +177,9 @@ class HeadlessBackend : public IBackend {
     void EndModal() { --m_nModalDepth; }
 
   private:
+    /// True while pWnd is a window of this backend: handlers may destroy windows midway.
+    bool IsLive(const CWnd* pWnd) const;
+
     HeadlessDialogService m_dialogs;
     std::deque<int> m_answers;
     std::function<void(const MessageBoxRequest&)> m_boxObserver;

@@ -1,12 +1,6 @@
 #include "platform/headless/headless_dc.h"
 
-namespace {
-
-int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-}  // namespace
+#include "platform/headless/headless_text.h"
 
 COLORREF HeadlessDC::SetBkColor(COLORREF color) {
     const COLORREF crOld = m_crBk;
@@ -29,8 +23,8 @@ bool HeadlessDC::CellVisible(int col, int row) const {
 }
 
 void HeadlessDC::TextOut(int x, int y, std::u16string_view text) {
-    const int row = FloorDiv(y + m_ptOrg.y, HeadlessBackend::kCharHeight);
-    const int colFirst = FloorDiv(x + m_ptOrg.x - VIEW_LEFT_MARGIN, HeadlessBackend::kCharWidth);
+    const int row = CellOf(y + m_ptOrg.y, HeadlessBackend::kCharHeight);
+    const int colFirst = CellOf(x + m_ptOrg.x - VIEW_LEFT_MARGIN, HeadlessBackend::kCharWidth);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int col = colFirst + static_cast<int>(i);
         if (!CellVisible(col, row))

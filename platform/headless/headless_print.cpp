@@ -8,10 +8,6 @@
 
 namespace {
 
-int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
 /// The page being drawn: text lines by row of cyChar printer pixels, columns of cxChar.
 class HeadlessPrinterDC : public CDC {
   public:
@@ -25,7 +21,7 @@ class HeadlessPrinterDC : public CDC {
     /// Writes the run into the line under y; text on no page, or off the page, is lost. A line
     /// cut by the bottom edge still shows, as its top part would on paper.
     void TextOut(int x, int y, std::u16string_view text) override {
-        const int nLine = FloorDiv(y + m_ptOrg.y, m_setup.cyChar);
+        const int nLine = CellOf(y + m_ptOrg.y, m_setup.cyChar);
         if (m_pPage == nullptr || nLine < 0 || static_cast<std::size_t>(nLine) >= m_pPage->size())
             return;
         std::u16string& line = (*m_pPage)[static_cast<std::size_t>(nLine)];
