@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -313,21 +310,7 @@ void QtDriver::WorkNextDialog(std::function<void(DialogHandle&)> script) {
 
 void QtDriver::ConfirmNextPrintDialog(const std::string& strPdfPath) {
     const QString path = QString::fromStdString(strPdfPath);
-    QTimer::singleShot(0, [path] {
-        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (pDialog == nullptr)
-            return;
-        for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>()) {
-            const int nPdf = pCombo->findText("PDF", Qt::MatchContains);
-            if (nPdf >= 0)
-                pCombo->setCurrentIndex(nPdf);
-        }
-        for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>()) {
-            if (pEdit->objectName() == "filename")
-                pEdit->setText(path);
-        }
-        pDialog->accept();
-    });
+    QTimer::singleShot(0, [path] { PrintToPdfInDialog(path); });
 }
 
 void QtDriver::CancelNextPrintDialog() {
@@ -338,12 +321,9 @@ void QtDriver::CancelNextPrintDialog() {
 }
 
 std::vector<std::string> QtDriver::PrintedPages(const std::string& strPdfPath) const {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", QString::fromStdString(strPdfPath), "-"});
-    pdftotext.waitForFinished();
     std::vector<std::string> pages;
-    const QStringList texts = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-    // pdftotext ends every page with a form feed, so the last piece is what follows the last.
+    const QStringList texts =
+        PdfTextByFormFeed(QString::fromStdString(strPdfPath)).value_or(QStringList());
     for (qsizetype i = 0; i + 1 < texts.size(); ++i)
         pages.push_back(texts[i].toStdString());
     return pages;

@@ -7,16 +7,12 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -235,31 +231,14 @@ TEST_F(AppSmoke, CtrlPPrintsTheRowsToAPdfFile) {
     ASSERT_NE(pView, nullptr);
     const QString pdf = QString::fromStdString(m_dir.File("rows.pdf"));
     bool bDialogSeen = false;
-    QTimer::singleShot(0, [&] {
-        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (pDialog == nullptr)
-            return;
-        bDialogSeen = true;
-        for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>()) {
-            const int nPdf = pCombo->findText("PDF", Qt::MatchContains);
-            if (nPdf >= 0)
-                pCombo->setCurrentIndex(nPdf);
-        }
-        for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>()) {
-            if (pEdit->objectName() == "filename")
-                pEdit->setText(pdf);
-        }
-        pDialog->accept();
-    });
+    QTimer::singleShot(0, [&] { bDialogSeen = PrintToPdfInDialog(pdf); });
     QTest::keyClick(pView, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000));
     EXPECT_TRUE(bDialogSeen);
 
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(10000));
-    const QStringList pages =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    const std::optional<QStringList> text = PdfTextByFormFeed(pdf);
+    ASSERT_TRUE(text.has_value());
+    const QStringList& pages = *text;
     ASSERT_GE(pages.size(), 3);  // 300 rows take several pages, and a form feed ends each
     const QString first = pages[0].simplified();
     EXPECT_TRUE(

@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 
@@ -101,4 +105,29 @@ QStringList ResourceTitles(UINT nID) {
     for (const MenuItemDef& item : LoadMenuResource(nID))
         titles << QString::fromStdString(item.strCaption);
     return titles;
+}
+
+bool PrintToPdfInDialog(const QString& strPdfPath) {
+    auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr)
+        return false;
+    for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>()) {
+        const int nPdf = pCombo->findText("PDF", Qt::MatchContains);
+        if (nPdf >= 0)
+            pCombo->setCurrentIndex(nPdf);
+    }
+    for (QLineEdit* pEdit : pDialog->findChildren<QLineEdit*>()) {
+        if (pEdit->objectName() == "filename")
+            pEdit->setText(strPdfPath);
+    }
+    pDialog->accept();
+    return true;
+}
+
+std::optional<QStringList> PdfTextByFormFeed(const QString& strPdfPath) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", strPdfPath, "-"});
+    if (!pdftotext.waitForFinished(10000))
+        return std::nullopt;
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/qt/qt_backend.h"
@@ -46,3 +47,11 @@ class QtTestProgram : public TestProgram {
 QStringList MenuTitles(const QMenuBar& bar);
 /// The titles of menu resource nID's popups, in order.
 QStringList ResourceTitles(UINT nID);
+
+/// Works the print dialog that is up: the PDF printer, printing into strPdfPath, OK. False when
+/// no print dialog is up.
+bool PrintToPdfInDialog(const QString& strPdfPath);
+/// The text of the PDF file's pages as pdftotext lays it out, split at its form feeds (which end
+/// every page, so the last piece is what follows the last page); nothing when pdftotext did not
+/// finish.
+std::optional<QStringList> PdfTextByFormFeed(const QString& strPdfPath);
