@@ -10,8 +10,7 @@
 #include "platform/afx_ids.h"
 #include "platform/app.h"
 #include "platform/dialog.h"
-#include "tests/contract/headless_driver.h"
-#include "tests/contract/qt_driver.h"
+#include "tests/contract/backends.h"
 
 namespace {
 
@@ -86,14 +85,6 @@ class DialogContract : public ::testing::Test {
     Driver m_driver;
 };
 
-struct BackendName {
-    template <class Driver>
-    static std::string GetName(int) {
-        return Driver::kName;
-    }
-};
-
-using Backends = ::testing::Types<HeadlessDriver, QtDriver>;
 TYPED_TEST_SUITE(DialogContract, Backends, BackendName);
 
 TYPED_TEST(DialogContract, OpensWithTheFieldsLoadedAndNothingNotified) {

@@ -23,8 +23,7 @@
 #include "platform/print.h"
 #include "platform/progress.h"
 #include "temp_dir.h"
-#include "tests/contract/headless_driver.h"
-#include "tests/contract/qt_driver.h"
+#include "tests/contract/backends.h"
 
 namespace {
 
@@ -47,14 +46,6 @@ class PlatformContract : public ::testing::Test {
     Driver m_driver;
 };
 
-struct BackendName {
-    template <class Driver>
-    static std::string GetName(int) {
-        return Driver::kName;
-    }
-};
-
-using Backends = ::testing::Types<HeadlessDriver, QtDriver>;
 TYPED_TEST_SUITE(PlatformContract, Backends, BackendName);
 
 /// The view's input without the modifier keys some systems report on the way to a combination.
