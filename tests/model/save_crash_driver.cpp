@@ -22,9 +22,7 @@ int Save(const std::string& set, const std::string& path, const std::string& fol
         return 2;
     }
     ChangeList changes(file);
-    for (const save_crash::Edit& edit : save_crash::Edits(set).edits) {
-        changes.SetBytes(edit.offset, edit.bytes.data(), edit.bytes.size());
-    }
+    save_crash::Record(changes, save_crash::Edits(set).edits);
     return SaveWithJournal(changes, folder).ok ? 0 : 3;
 }
 

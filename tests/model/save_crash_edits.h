@@ -1,6 +1,6 @@
 #pragma once
-// The saves that the crash test interrupts at every step. The driver that saves and the test that
-// checks share them:
+// The saves that the crash test interrupts at every step, and how edits are recorded and applied,
+// which the journal tests use too. The driver that saves and the test that checks share them:
 //   scattered  a few hundred short runs over a small file, one run long enough to be journalled
 //              in a block of its own, and one run past the end that lengthens the file;
 //   long       one run of several megabytes, which the journal sends to the device several
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/change_list.h"
 #include "model/file_offset.h"
 
 namespace save_crash {
@@ -73,16 +74,28 @@ inline std::vector<std::uint8_t> OldBytes(const EditSet& set) {
     return bytes;
 }
 
-// The file once the save is complete.
-inline std::vector<std::uint8_t> NewBytes(const EditSet& set) {
-    std::vector<std::uint8_t> bytes = OldBytes(set);
-    for (const Edit& edit : set.edits) {
+// Records the edits as pending changes, in order.
+inline void Record(ChangeList& changes, const std::vector<Edit>& edits) {
+    for (const Edit& edit : edits) {
+        changes.SetBytes(edit.offset, edit.bytes.data(), edit.bytes.size());
+    }
+}
+
+// Writes the edits over bytes in order, lengthening them where an edit reaches past their end.
+inline std::vector<std::uint8_t> Applied(std::vector<std::uint8_t> bytes,
+                                         const std::vector<Edit>& edits) {
+    for (const Edit& edit : edits) {
         if (bytes.size() < edit.offset + edit.bytes.size()) {
             bytes.resize(edit.offset + edit.bytes.size());
         }
         std::copy(edit.bytes.begin(), edit.bytes.end(), bytes.begin() + edit.offset);
     }
     return bytes;
+}
+
+// The file once the save is complete.
+inline std::vector<std::uint8_t> NewBytes(const EditSet& set) {
+    return Applied(OldBytes(set), set.edits);
 }
 
 }  // namespace save_crash

@@ -21,6 +21,7 @@
 #include "model/checksum.h"
 #include "model/journal_recovery.h"
 #include "model/save_journal.h"
+#include "save_crash_edits.h"
 #include "temp_dir.h"
 
 namespace {
@@ -29,10 +30,7 @@ using Outcome = JournalFinding::Outcome;
 
 constexpr std::size_t kFileSize = 13 * 1024 * 1024;
 
-struct Edit {
-    FileOffset offset;
-    std::vector<std::uint8_t> bytes;
-};
+using save_crash::Edit;
 
 // Short runs packed together and two runs long enough for blocks of their own, which go to the
 // device in several pieces at once (the first from its own memory, which starts on a large page,
@@ -49,16 +47,11 @@ const std::vector<Edit>& Edits() {
 }
 
 std::vector<std::uint8_t> Saved(std::vector<std::uint8_t> bytes) {
-    for (const Edit& edit : Edits()) {
-        std::copy(edit.bytes.begin(), edit.bytes.end(), bytes.begin() + edit.offset);
-    }
-    return bytes;
+    return save_crash::Applied(std::move(bytes), Edits());
 }
 
 void Record(ChangeList& changes) {
-    for (const Edit& edit : Edits()) {
-        changes.SetBytes(edit.offset, edit.bytes.data(), edit.bytes.size());
-    }
+    save_crash::Record(changes, Edits());
 }
 
 TEST(Checksum, DependsOnTheBytesAloneNotOnHowTheyArePassed) {
