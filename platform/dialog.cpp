@@ -67,6 +67,11 @@ int CDialog::DoModal() {
     m_bEnded = false;
     m_nResult = -1;
     if (m_pPeer != nullptr) {
+        // Counted while the window exists, whatever ends the run.
+        struct Running {
+            Running() { ++s_nRunning; }
+            ~Running() { --s_nRunning; }
+        } running;
         if (OnInitDialog())
             FocusFirstTabStop();
         m_pPeer->RunModal();

@@ -127,6 +127,8 @@ class CDialog : public CCmdTarget {
     bool IsDlgButtonChecked(int nID) const;
     /// True between the start of DoModal and its return.
     bool IsRunning() const { return m_pTemplate != nullptr; }
+    /// True while any dialog is up, from the creation of its window to its destruction.
+    static bool IsAnyRunning() { return s_nRunning > 0; }
 
     // Control state, as CDlgItem reads and changes it.
     std::string GetItemText(int nID) const;
@@ -167,6 +169,7 @@ class CDialog : public CCmdTarget {
     void BuildItems();
     void FocusFirstTabStop();
 
+    static inline int s_nRunning = 0;
     UINT m_nIDTemplate;
     const DialogTemplate* m_pIndirect = nullptr;  // the template in memory, if given one
     const DialogTemplate* m_pTemplate = nullptr;  // the template of the running dialog

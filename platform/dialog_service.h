@@ -33,6 +33,4 @@ class IDialogService {
     /// and states, and report the user's input to dlg. Null when it cannot be created.
     virtual std::unique_ptr<IDialogPeer> CreateDialogPeer(CDialog& dlg,
                                                           const DialogTemplate& tmpl) = 0;
-    /// True while a dialog created here is running (from creation to destruction of its peer).
-    virtual bool IsDialogActive() const = 0;
 };

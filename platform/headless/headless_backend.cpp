@@ -5,6 +5,7 @@
 
 #include "platform/afx_ids.h"
 #include "platform/cmd_target.h"
+#include "platform/dialog.h"
 #include "platform/headless/headless_dc.h"
 #include "platform/headless/headless_peers.h"
 #include "platform/key_dispatch.h"
@@ -115,6 +116,10 @@ void HeadlessBackend::RunPending() {
 
 bool HeadlessBackend::IsLive(const CWnd* pWnd) const {
     return std::find(m_windows.begin(), m_windows.end(), pWnd) != m_windows.end();
+}
+
+bool HeadlessBackend::IsModalActive() const {
+    return m_nModalDepth > 0 || CDialog::IsAnyRunning();
 }
 
 void HeadlessBackend::PaintAll() {

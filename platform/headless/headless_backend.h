@@ -78,7 +78,7 @@ class HeadlessBackend : public IBackend {
                                                const std::string& strFilterPattern) override;
     IDialogService& GetDialogService() override { return m_dialogs; }
     bool IsControlDown() const override { return m_bControlDown; }
-    bool IsModalActive() const override { return m_nModalDepth > 0 || m_dialogs.IsDialogActive(); }
+    bool IsModalActive() const override;
     HeadlessProgressService& GetProgressService() override { return m_progress; }
     const HeadlessProgressService& GetProgressService() const { return m_progress; }
     HeadlessFileWatchService& GetFileWatchService() override { return m_fileWatch; }

@@ -42,11 +42,6 @@ HeadlessDialog::HeadlessDialog(HeadlessDialogService& service, CDialog& dlg,
         control.bEnabled = (def.nStyle & WS_DISABLED) == 0;
         m_controls.push_back(control);
     }
-    m_service.AddActive(1);
-}
-
-HeadlessDialog::~HeadlessDialog() {
-    m_service.AddActive(-1);
 }
 
 HeadlessControl* HeadlessDialog::Find(int nID) {

@@ -41,7 +41,6 @@ struct ShownDialog {
 class HeadlessDialog : public IDialogPeer {
   public:
     HeadlessDialog(HeadlessDialogService& service, CDialog& dlg, const DialogTemplate& tmpl);
-    ~HeadlessDialog() override;
     HeadlessDialog(const HeadlessDialog&) = delete;
     HeadlessDialog& operator=(const HeadlessDialog&) = delete;
 
@@ -98,7 +97,6 @@ class HeadlessDialogService : public IDialogService {
 
     std::unique_ptr<IDialogPeer> CreateDialogPeer(CDialog& dlg,
                                                   const DialogTemplate& tmpl) override;
-    bool IsDialogActive() const override { return m_nActive > 0; }
 
     /// Runs script while the next dialog is up; a dialog left open when it returns is
     /// cancelled. With no script queued a dialog is cancelled at once.
@@ -109,10 +107,8 @@ class HeadlessDialogService : public IDialogService {
     Script TakeScript();
     std::size_t Record(ShownDialog shown);
     void RecordResult(std::size_t nIndex, int nResult);
-    void AddActive(int nDelta) { m_nActive += nDelta; }
 
   private:
     std::deque<Script> m_scripts;
     std::vector<ShownDialog> m_shown;
-    int m_nActive = 0;
 };

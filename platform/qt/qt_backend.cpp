@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QSettings>
 
+#include "platform/dialog.h"
 #include "platform/frame.h"
 #include "platform/qt/qt_app_icon.h"
 #include "platform/qt/qt_child_frame.h"
@@ -67,7 +68,7 @@ bool QtBackend::IsControlDown() const {
 
 bool QtBackend::IsModalActive() const {
     // A dialog counts from its creation, before Qt shows it, until it is gone.
-    return QApplication::activeModalWidget() != nullptr || m_dialogs.IsDialogActive();
+    return QApplication::activeModalWidget() != nullptr || CDialog::IsAnyRunning();
 }
 
 void QtBackend::Post(std::function<void()> fn) {

@@ -56,13 +56,9 @@ class QtLengthValidator : public QValidator {
 /// One running dialog: the window, and the layer's state shown on it.
 class QtDialogPeer : public IDialogPeer {
   public:
-    QtDialogPeer(QtDialogService& service, CDialog& dlg, const DialogTemplate& tmpl,
-                 QWidget* pParent)
-        : m_service(service), m_pWindow(new QtDialogWindow(dlg, tmpl, pParent)) {
-        m_service.AddActive(1);
-    }
+    QtDialogPeer(CDialog& dlg, const DialogTemplate& tmpl, QWidget* pParent)
+        : m_pWindow(new QtDialogWindow(dlg, tmpl, pParent)) {}
     ~QtDialogPeer() override {
-        m_service.AddActive(-1);
         if (m_pWindow != nullptr) {
             m_pWindow->Detach();
             RetireWidget(m_pWindow);
@@ -114,7 +110,6 @@ class QtDialogPeer : public IDialogPeer {
         return m_pWindow != nullptr ? m_pWindow->Control(nID) : nullptr;
     }
 
-    QtDialogService& m_service;
     QPointer<QtDialogWindow> m_pWindow;
     bool m_bEnded = false;
 };
@@ -275,5 +270,5 @@ std::unique_ptr<IDialogPeer> QtDialogService::CreateDialogPeer(CDialog& dlg,
     QWidget* pParent = QApplication::activeModalWidget();
     if (pParent == nullptr)
         pParent = m_backend.GetMainWindow();
-    return std::make_unique<QtDialogPeer>(*this, dlg, tmpl, pParent);
+    return std::make_unique<QtDialogPeer>(dlg, tmpl, pParent);
 }

@@ -69,12 +69,7 @@ class QtDialogService : public IDialogService {
 
     std::unique_ptr<IDialogPeer> CreateDialogPeer(CDialog& dlg,
                                                   const DialogTemplate& tmpl) override;
-    bool IsDialogActive() const override { return m_nActive > 0; }
-
-    /// Counts the dialogs from the creation of their peer to its destruction.
-    void AddActive(int nDelta) { m_nActive += nDelta; }
 
   private:
     QtBackend& m_backend;
-    int m_nActive = 0;
 };
