@@ -196,7 +196,7 @@ class CByteView : public CWnd {
     std::string m_strFind;
     std::string m_strReplFind;
     std::string m_strReplWith;
-    int m_nFindKind = 1;
+    int m_nFindKind = FIND_KIND_TEXT;
     int m_cyClient = 0;
     int m_cxClient = 0;
     bool m_bCaretHidden = false;
@@ -212,6 +212,8 @@ class CByteView : public CWnd {
     int CharsPerCell() const { return g_nCharsPerCell[m_nMode]; }
     /// First column of the number cells: the offset column and its two blanks.
     int CellColumn() const { return GetOffsetDigits() + 2; }
+    /// The column of the character column's first character, in the number modes.
+    int CharColumn() const { return (CharsPerCell() + 1) * GetBytesPerRow() + CellColumn() + 1; }
     /// Grows the window buffer to what the view shows; reloads it when it grew.
     void FitWindowToView();
     std::size_t WindowBytesNeeded() const;

@@ -109,13 +109,11 @@ CPoint CByteView::OffsetPoint(FileOffset nOffset, bool bInText) const {
     const int y = static_cast<int>(rel / bpr) * g_cyChar;
     if (m_nMode == MODE_TEXT)
         return {nCol * g_cxChar + VIEW_LEFT_MARGIN, y};
-    const int cpc = CharsPerCell();
-    const int OC = CellColumn();
-    if (bInText) {
-        return {(nCol + static_cast<int>(bpr) * (cpc + 1) + OC + 1) * g_cxChar + VIEW_LEFT_MARGIN,
-                y};
-    }
-    return {(nCol * (cpc + 1) + m_nDigit + OC - 1) * g_cxChar + VIEW_LEFT_MARGIN, y};
+    if (bInText)
+        return {(nCol + CharColumn()) * g_cxChar + VIEW_LEFT_MARGIN, y};
+    return {
+        (nCol * (CharsPerCell() + 1) + m_nDigit + CellColumn() - 1) * g_cxChar + VIEW_LEFT_MARGIN,
+        y};
 }
 
 bool CByteView::IsOnScreen(FileOffset nOffset) const {

@@ -35,7 +35,7 @@ FileOffset CByteView::HitTest(int x, int y, bool& bInText, FileOffset nDefault) 
     } else {
         const int cpc = CharsPerCell();
         const int c = col - CellColumn();
-        const int k = col - ((cpc + 1) * bpr + CellColumn() + 1);
+        const int k = col - CharColumn();
         if (c >= 0 && c <= (cpc + 1) * bpr - 1) {
             if (c % (cpc + 1) == cpc)
                 return nDefault;  // the blank after a cell
@@ -55,7 +55,6 @@ void CByteView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     SetCapture();
     m_nCaret = HitTest(point.x, point.y, m_bInTextColumn, m_nCaret);
     m_nDigit = 1;
-    UpdateCaret();
     m_sel.m_bMouseDown = true;
     m_sel.m_bHadSelection = false;
     m_sel.CollapseTo(m_nCaret);
