@@ -38,9 +38,9 @@ int NotRegularError(mode_t mode) {
     return S_ISDIR(mode) ? EISDIR : EOPNOTSUPP;
 }
 
-// Checks that fd is a regular file and switches it back to blocking mode; the errno on failure.
-int ConfirmRegular(int fd) {
-    struct stat info {};
+// Checks that fd is a regular file, as info then says, and switches it back to blocking mode;
+// the errno on failure.
+int ConfirmRegular(int fd, struct stat& info) {
     if (::fstat(fd, &info) != 0) {
         return errno;
     }
@@ -52,17 +52,6 @@ int ConfirmRegular(int fd) {
         return errno;
     }
     return 0;
-}
-
-FileIdentity IdentityOf(const struct stat& info) {
-    FileIdentity identity;
-    identity.device = static_cast<std::uint64_t>(info.st_dev);
-    identity.inode = static_cast<std::uint64_t>(info.st_ino);
-    identity.links = static_cast<std::uint64_t>(info.st_nlink);
-    identity.size = static_cast<FileOffset>(info.st_size);
-    identity.modifiedSec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
-    identity.modifiedNsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
-    return identity;
 }
 
 // Shortens a transfer so that it ends within the addressable positions.
@@ -121,7 +110,8 @@ ByteFile::OpenResult ByteFile::Open(const std::string& path) {
         return OpenResult::Failed;
     }
     // The path may have been replaced between the look and the open; trust only the descriptor.
-    if (const int error = ConfirmRegular(fd); error != 0) {
+    struct stat opened {};
+    if (const int error = ConfirmRegular(fd, opened); error != 0) {
         ::close(fd);
         Fail(error);
         return OpenResult::Failed;
@@ -129,7 +119,7 @@ ByteFile::OpenResult ByteFile::Open(const std::string& path) {
     m_fd = fd;
     m_readOnly = readOnly;
     m_path = path;
-    RememberOnDisk();
+    m_known = IdentityOf(opened);
     return readOnly ? OpenResult::ReadOnly : OpenResult::ReadWrite;
 }
 

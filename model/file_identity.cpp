@@ -1,5 +1,18 @@
 #include "model/file_identity.h"
 
+#include <sys/stat.h>
+
+FileIdentity IdentityOf(const struct stat& info) {
+    FileIdentity identity;
+    identity.device = static_cast<std::uint64_t>(info.st_dev);
+    identity.inode = static_cast<std::uint64_t>(info.st_ino);
+    identity.links = static_cast<std::uint64_t>(info.st_nlink);
+    identity.size = static_cast<FileOffset>(info.st_size);
+    identity.modifiedSec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    identity.modifiedNsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    return identity;
+}
+
 DiskCheck ClassifyDiskChange(const FileIdentity& known, const std::optional<FileIdentity>& open,
                              const std::optional<FileIdentity>& atPath) {
     DiskCheck check{DiskChange::None, open, atPath};

@@ -22,6 +22,11 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+struct stat;
+
+// The identity the system's answer info gives.
+FileIdentity IdentityOf(const struct stat& info);
+
 // What another program did to an open file since the program last knew it.
 enum class DiskChange {
     None,      // nothing the system shows

@@ -195,12 +195,10 @@ class JournalReader {
     std::vector<std::uint8_t> m_buffer;
 };
 
-// True when info is the file the journal was written for, at a length the save explains.
-bool SameFile(const JournalHeader& header, const struct stat& info) {
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    return S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_dev) == header.device &&
-           static_cast<std::uint64_t>(info.st_ino) == header.inode && size >= header.oldSize &&
-           size <= header.newSize;
+// True when the file is the one the journal was written for, at a length the save explains.
+bool SameFile(const JournalHeader& header, const FileIdentity& file) {
+    return file.device == header.device && file.inode == header.inode &&
+           file.size >= header.oldSize && file.size <= header.newSize;
 }
 
 // Writes every run of the journal into the file and syncs it; the errno on failure, else 0.
@@ -215,11 +213,7 @@ int FinishSave(JournalReader& reader, const std::string& path) {
             return file.LastError();
     }
     // The path may have been replaced since it was looked at; only the descriptor counts.
-    struct stat info {};
-    if (::fstat(file.Descriptor(), &info) != 0) {
-        return errno;
-    }
-    if (!SameFile(reader.Header(), info)) {
+    if (!SameFile(reader.Header(), file.KnownOnDisk())) {
         return ESTALE;
     }
     if (!reader.Walk(&file)) {
@@ -259,7 +253,8 @@ std::optional<JournalFinding> RecoverOne(const std::string& journalPath,
         return std::nullopt;
     }
     struct stat info {};
-    if (::stat(canonicalPath.c_str(), &info) != 0 || !SameFile(reader.Header(), info)) {
+    if (::stat(canonicalPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !SameFile(reader.Header(), IdentityOf(info))) {
         return Found(Outcome::Mismatch, journalPath);
     }
     if (!reader.Walk(nullptr)) {
