@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QMetaObject>
 #include <QSettings>
 
@@ -49,9 +48,7 @@ const QtViewFont& QtBackend::GetViewFont() {
         font.setFixedPitch(true);
         // Hinted advances are whole pixels, so a run of text fills its cells exactly.
         font.setHintingPreference(QFont::PreferFullHinting);
-        const QFontMetrics metrics(font);
-        m_viewFont =
-            QtViewFont{font, metrics.horizontalAdvance(QLatin1Char('?')), metrics.height()};
+        m_viewFont = MeasureFont(font);
     }
     return *m_viewFont;
 }

@@ -55,9 +55,18 @@ CRect QtDC::GetClipBox() const {
     return ToCRect(m_rcClip.translated(-m_ptOrigin));
 }
 
-CSize QtDC::GetTextExtent(std::u16string_view text) const {
-    const QFontMetrics metrics(m_font.font);
+QtViewFont MeasureFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return QtViewFont{font, metrics.horizontalAdvance(QLatin1Char('?')), metrics.height()};
+}
+
+CSize TextExtent(const QtViewFont& font, std::u16string_view text) {
+    const QFontMetrics metrics(font.font);
     return {metrics.horizontalAdvance(FromUtf16(text)), metrics.height()};
+}
+
+CSize QtDC::GetTextExtent(std::u16string_view text) const {
+    return TextExtent(m_font, text);
 }
 
 void QtDC::SetViewportOrg(int x, int y) {

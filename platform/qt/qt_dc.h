@@ -15,6 +15,12 @@ struct QtViewFont {
     int cyChar = 0;
 };
 
+/// font with its cell: as wide as a '?', as high as a line.
+QtViewFont MeasureFont(const QFont& font);
+
+/// The size of text drawn in font: its advance and the line's height.
+CSize TextExtent(const QtViewFont& font, std::u16string_view text);
+
 /// Draws on a painter in the view font. Text goes into fixed cells of cxChar x cyChar so the
 /// columns line up whatever glyph a fallback font supplies.
 class QtDC : public CDC {

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,12 +18,7 @@ const char* const kDefaultDocName = "Octopad printing";
 QtViewFont PrinterFont(QPrinter& printer) {
     QFont base = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     base.setPointSize(10);
-    QtViewFont font;
-    font.font = QFont(base, &printer);
-    const QFontMetrics metrics(font.font);
-    font.cxChar = metrics.horizontalAdvance(QLatin1Char('?'));
-    font.cyChar = metrics.height();
-    return font;
+    return MeasureFont(QFont(base, &printer));
 }
 
 /// The printer's device context: draws through a QtDC while the document is open; before and
@@ -51,10 +45,7 @@ class QtPrinterDC : public CDC {
     }
     CRect GetClipBox() const override { return m_pDC ? m_pDC->GetClipBox() : CRect{}; }
     CSize GetTextExtent(std::u16string_view text) const override {
-        const QFontMetrics metrics(m_font.font);
-        return {metrics.horizontalAdvance(
-                    QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))),
-                metrics.height()};
+        return TextExtent(m_font, text);
     }
     void SetViewportOrg(int x, int y) override {
         if (m_pDC)
