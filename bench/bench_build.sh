@@ -11,3 +11,24 @@ build_bench() {
     fi
     cmake --build "$build" --target "$1" -j2
 }
+
+# Builds and runs benchmark target $1, passing it the remaining arguments, and prints the median
+# of each benchmark as "NAME TIME UNIT" (NAME without its BM_ prefix and arguments), in the order
+# they ran.
+bench_medians() {
+    local target="$1"
+    shift
+    build_bench "$target" >&2
+    local csv
+    csv="$(mktemp)"
+    "$build/bench/$target" --benchmark_out="$csv" --benchmark_out_format=csv "$@" >&2
+    awk -F, '
+        /^"BM_/ && /_median"/ {
+            name = $1
+            gsub(/"/, "", name)
+            sub(/\/.*/, "", name)
+            sub(/^BM_/, "", name)
+            print name, $3, $5
+        }' "$csv"
+    rm -f "$csv"
+}

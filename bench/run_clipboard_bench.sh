@@ -6,20 +6,8 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/bench_build.sh"
 
-build_bench octopad_bench_clipboard
-
-csv="$(mktemp)"
-trap 'rm -f "$csv"' EXIT
-"$build/bench/octopad_bench_clipboard" --benchmark_out="$csv" --benchmark_out_format=csv "$@"
-
-awk -F, '
-    /^"BM_/ && /_median"/ {
-        name = $1
-        gsub(/"/, "", name)
-        sub(/\/.*/, "", name)
-        sub(/^BM_/, "", name)
-        time[name] = $3
-    }
+bench_medians octopad_bench_clipboard "$@" | awk '
+    { time[$1] = $2 }
     function compare(label, ours, reference) {
         if (!(ours in time) || !(reference in time) || time[reference] == 0) {
             printf "compare %s: missing figures\n", label
@@ -31,4 +19,4 @@ awk -F, '
     END {
         compare("copy-vs-pread", "CopyToClipboard64MiB", "Pread64MiB")
         compare("paste-vs-pwrite", "PasteOverFile64MiB", "Pwrite64MiB")
-    }' "$csv"
+    }'

@@ -6,22 +6,12 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/bench_build.sh"
 
-build_bench octopad_bench_model
-
-csv="$(mktemp)"
-trap 'rm -f "$csv"' EXIT
-"$build/bench/octopad_bench_model" --benchmark_out="$csv" --benchmark_out_format=csv "$@"
-
 # Medians only, then the comparisons that have a target.
-awk -F, '
-    /^"BM_/ && /_median"/ {
-        name = $1
-        gsub(/"/, "", name)
-        sub(/\/.*/, "", name)
-        sub(/^BM_/, "", name)
-        time[name] = $3
-        unit[name] = $5
-        order[++count] = name
+bench_medians octopad_bench_model "$@" | awk '
+    {
+        time[$1] = $2
+        unit[$1] = $3
+        order[++count] = $1
     }
     function compare(label, a, b, target) {
         if (!(a in time) || !(b in time) || time[b] == 0) {
@@ -52,4 +42,4 @@ awk -F, '
             printf "Recording 1,000,000 changes: %.0f %s (target: under 1 s)\n",
                    time["RecordMillionChanges"], unit["RecordMillionChanges"]
         }
-    }' "$csv"
+    }'
